@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the annotation interfaces.
+#include "QELDraftingInterface.h"

@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the associativity interfaces.
+#include "QELDraftingInterface.h"

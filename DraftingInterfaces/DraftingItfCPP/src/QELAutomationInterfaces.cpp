@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the automation interfaces.
+#include "QELDraftingInterface.h"

@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the callout interfaces.
+#include "QELDraftingInterface.h"

@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the dimension interfaces.
+#include "QELDraftingInterface.h"

@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the dress-up interfaces.
+#include "QELDraftingInterface.h"

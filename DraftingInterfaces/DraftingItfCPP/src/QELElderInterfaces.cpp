@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the elder interfaces.
+#include "QELDraftingInterface.h"

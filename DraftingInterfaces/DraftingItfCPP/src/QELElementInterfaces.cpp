@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the element interfaces.
+#include "QELDraftingInterface.h"

@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the generation interfaces.
+#include "QELDraftingInterface.h"

@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the geometry interfaces.
+#include "QELDraftingInterface.h"

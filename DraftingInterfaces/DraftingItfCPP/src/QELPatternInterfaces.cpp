@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the pattern interfaces.
+#include "QELDraftingInterface.h"

@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the style interfaces.
+#include "QELDraftingInterface.h"

@@ -1,0 +1,2 @@
+// Metaclasses and dictionary registrations of the text interfaces.
+#include "QELDraftingInterface.h"

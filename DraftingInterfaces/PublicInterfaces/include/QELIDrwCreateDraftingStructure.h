@@ -1,0 +1,15 @@
+// Answered by a document's compound container: creates the containers of a drawing
+// document and loads its feature catalogs.
+#pragma once
+
+#include "QELInterface.h"
+
+QEL_DEFINE_IID(QELIDrwCreateDraftingStructure, "F0EDF9CE-28BF-11D3-89C5-006094B99CA3");
+
+class QELIDrwCreateDraftingStructure : public QELBaseUnknown {
+  QEL_DECLARE_INTERFACE(QELIDrwCreateDraftingStructure, QELBaseUnknown)
+  // Operations named by the drafting structure's implementation; until then they keep their slots.
+  virtual HRESULT Slot00() = 0;
+};
+
+QEL_DECLARE_HANDLE(QELIDrwCreateDraftingStructure, QELBaseUnknown);

@@ -1,0 +1,45 @@
+// A view, or a detail behaving as a view: its sheet, name, type, comment, the part
+// and document it shows, its dress-up, its dimensions and texts, and its update.
+#pragma once
+
+#include "QELInterface.h"
+
+QEL_DEFINE_IID(QELIView, "7F883D4D-A6E6-0000-0280-030BF0000000");
+
+class QELIView : public QELBaseUnknown {
+  QEL_DECLARE_INTERFACE(QELIView, QELBaseUnknown)
+  // Operations named by the view's implementation; until then they keep their slots.
+  virtual HRESULT Slot00() = 0;
+  virtual HRESULT Slot01() = 0;
+  virtual HRESULT Slot02() = 0;
+  virtual HRESULT Slot03() = 0;
+  virtual HRESULT Slot04() = 0;
+  virtual HRESULT Slot05() = 0;
+  virtual HRESULT Slot06() = 0;
+  virtual HRESULT Slot07() = 0;
+  virtual HRESULT Slot08() = 0;
+  virtual HRESULT Slot09() = 0;
+  virtual HRESULT Slot10() = 0;
+  virtual HRESULT Slot11() = 0;
+  virtual HRESULT Slot12() = 0;
+  virtual HRESULT Slot13() = 0;
+  virtual HRESULT Slot14() = 0;
+  virtual HRESULT Slot15() = 0;
+  virtual HRESULT Slot16() = 0;
+  virtual HRESULT Slot17() = 0;
+  virtual HRESULT Slot18() = 0;
+  virtual HRESULT Slot19() = 0;
+  virtual HRESULT Slot20() = 0;
+  virtual HRESULT Slot21() = 0;
+  virtual HRESULT Slot22() = 0;
+  virtual HRESULT Slot23() = 0;
+  virtual HRESULT Slot24() = 0;
+  virtual HRESULT Slot25() = 0;
+  virtual HRESULT Slot26() = 0;
+  virtual HRESULT Slot27() = 0;
+  virtual HRESULT Slot28() = 0;
+  virtual HRESULT Slot29() = 0;
+  virtual HRESULT Slot30() = 0;
+};
+
+QEL_DECLARE_HANDLE(QELIView, QELBaseUnknown);

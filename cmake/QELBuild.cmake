@@ -1,0 +1,43 @@
+# Build helpers shared by every library of the system and of the platform stand-in.
+
+set(QEL_TIEGEN ${CMAKE_SOURCE_DIR}/tools/qel_tiegen.py)
+set(QEL_RESOURCE_DIR ${CMAKE_SOURCE_DIR}/resources)
+
+# qel_generate_ties(<target> HEADERS <interface headers...> SEARCH <dirs...>)
+# Writes, at build time, one tie header TIE_<Itf>.h per interface header, the
+# table of each interface's operations (<target>_Operations.inc) and a header that
+# includes every interface header (<target>_All.h). SEARCH lists the
+# include folders of the libraries whose interfaces these derive from.
+function(qel_generate_ties target)
+  cmake_parse_arguments(ARG "" "" "HEADERS;SEARCH" ${ARGN})
+  set(outdir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  set(outputs ${outdir}/${target}_Operations.inc ${outdir}/${target}_All.h)
+  foreach(header ${ARG_HEADERS})
+    get_filename_component(name ${header} NAME_WE)
+    list(APPEND outputs ${outdir}/TIE_${name}.h)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${Python3_EXECUTABLE} ${QEL_TIEGEN} --out ${outdir} --table ${target}_Operations.inc
+            --headers ${ARG_HEADERS} --search ${ARG_SEARCH}
+    DEPENDS ${QEL_TIEGEN} ${ARG_HEADERS}
+    COMMENT "Generating ties of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_ties DEPENDS ${outputs})
+  add_dependencies(${target} ${target}_ties)
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${outdir}>)
+endfunction()
+
+# qel_add_test(<name> SOURCES <files...> LIBS <libraries...>)
+function(qel_add_test name)
+  if(NOT QEL_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE QEL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/../shared/data"
+                                             QEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QEL_RESOURCE_PATH=${QEL_RESOURCE_DIR}")
+endfunction()

@@ -1,0 +1,10 @@
+#include "QELBaseDispatch.h"
+
+#include "QELMetaClass.h"
+
+QELMetaClass* QELBaseDispatch::MetaObject() {
+  static QELMetaClass* meta = QELMetaClass::CreateClass(
+      "QELBaseDispatch", QELBaseUnknown::MetaObject(), QELClassKind::Implementation, "QELNull",
+      "System");
+  return meta;
+}

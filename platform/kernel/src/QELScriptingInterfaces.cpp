@@ -1,0 +1,10 @@
+// Metaclasses and registrations of the scripting base interfaces.
+#include "QELIABase.h"
+#include "QELIACollection.h"
+#include "QELIADocument.h"
+#include "QELIAPageSetup.h"
+
+QEL_DEFINE_INTERFACE(QELIABase, QELBaseDispatch, nullptr, "InfInterfaces");
+QEL_DEFINE_INTERFACE(QELIACollection, QELBaseDispatch, nullptr, "InfInterfaces");
+QEL_DEFINE_INTERFACE(QELIADocument, QELBaseDispatch, nullptr, "InfInterfaces");
+QEL_DEFINE_INTERFACE(QELIAPageSetup, QELBaseDispatch, nullptr, "InfInterfaces");

@@ -1,0 +1,29 @@
+#include "QELTie.h"
+
+void Tie_Construct(const QELTieLink& link) { link.object->AddRef(); }
+
+void Tie_Destruct(const QELTieLink& link) {
+  if (link.meta && link.meta->GetKind() == QELClassKind::TieKind6)
+    QELDictionary::ForgetTie(link.object, link.meta);
+  link.object->Release();
+}
+
+HRESULT Tie_Query(const QELTieLink& link, const IID& iid, void** out) {
+  return link.object->QueryInterface(iid, out);
+}
+
+QELBaseUnknown* Tie_Method(const QELTieLink& link) {
+  // A code extension is shared by every object it extends; bind it to this one
+  // before each call (everything runs in the one user-interface thread).
+  if (link.implementation != link.object &&
+      link.meta->GetImplementation()->GetKind() == QELClassKind::CodeExtension)
+    link.implementation->SetImpl(link.object);
+  return link.implementation;
+}
+
+namespace qel_detail {
+QELMetaClass* MakeTieMeta(const IID& itf, const char* itfName, QELMetaClass* itfMeta,
+                          QELMetaClass* implementation, int tieKind) {
+  return QELMetaClass::CreateTie(itf, itfName, itfMeta, implementation, tieKind);
+}
+}  // namespace qel_detail

@@ -1,0 +1,42 @@
+#include "QELKernelTestObjects.h"
+
+#include "QELDictionary.h"
+#include "TIE_QELIKernelTestEdge.h"
+#include "TIE_QELIKernelTestItem.h"
+#include "TIE_QELIKernelTestLight.h"
+#include "TIE_QELIKernelTestName.h"
+#include "TIE_QELIKernelTestScript.h"
+
+QEL_DEFINE_INTERFACE(QELIKernelTestItem, QELBaseUnknown, nullptr, "KernelTests");
+QEL_DEFINE_INTERFACE(QELIKernelTestEdge, QELIKernelTestItem, "TestEdge", "KernelTests");
+QEL_DEFINE_INTERFACE(QELIKernelTestName, QELBaseUnknown, nullptr, "KernelTests");
+QEL_DEFINE_LIGHT_INTERFACE(QELIKernelTestLight, "KernelTests");
+QEL_DEFINE_INTERFACE(QELIKernelTestScript, QELBaseDispatch, "KernelScript", "KernelTests");
+
+int KTNameExt::alive = 0;
+int KTBaseItemExt::made = 0;
+
+QEL_IMPLEMENT_CLASS(KTPlain, QELBaseUnknown, Implementation, "KernelTests")
+QEL_IMPLEMENT_CLASS(KTDerivedPlain, KTPlain, Implementation, "KernelTests")
+QEL_IMPLEMENT_CLASS(KTNameExt, QELBaseUnknown, DataExtension, "KernelTests", "KTView", "KTSheet")
+QEL_IMPLEMENT_CLASS(KTBaseItemExt, QELBaseUnknown, CodeExtension, "KernelTests", "KTBase")
+QEL_IMPLEMENT_CLASS(KTViewItemExt, KTBaseItemExt, CodeExtension, "KernelTests", "KTView")
+QEL_IMPLEMENT_CLASS(KTEdgeExt, QELBaseUnknown, DataExtension, "KernelTests", "KTEdgeType")
+
+QEL_TIE(QELIKernelTestItem, KTPlain, 5);
+QEL_TIE(QELIKernelTestLight, KTPlain, 6);
+QEL_TIE(QELIKernelTestScript, KTPlain, 5);
+QEL_TIE(QELIKernelTestName, KTNameExt, 6);
+QEL_TIE(QELIKernelTestItem, KTBaseItemExt, 5);
+QEL_TIE(QELIKernelTestItem, KTViewItemExt, 5);
+QEL_TIE(QELIKernelTestEdge, KTEdgeExt, 5);
+
+namespace {
+// "KTView" and "KTSheet" inherit what is registered on "KTBase".
+struct SuperTypes {
+  SuperTypes() {
+    QELDictionary::SetSuperType("KTView", "KTBase");
+    QELDictionary::SetSuperType("KTSheet", "KTBase");
+  }
+} superTypes;
+}  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,7 @@ namespace {
 class ErrorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / "qel_error_test";
+    folder = fs::path(::testing::TempDir()) / ("qel_error_test_" + std::to_string(::getpid()));
     fs::create_directories(folder / "msgcatalog");
     std::ofstream(folder / "msgcatalog" / "TestLibCatalog.msg")
         << "TestLib.NoView = \"View {1} not found in sheet {2}\";\n";

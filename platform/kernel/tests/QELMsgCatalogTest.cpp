@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace {
 class MsgCatalogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::path(::testing::TempDir()) / "qel_msgcatalog_test";
+    root = fs::path(::testing::TempDir()) / ("qel_msgcatalog_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "first" / "msgcatalog");
     fs::create_directories(root / "second" / "msgcatalog");

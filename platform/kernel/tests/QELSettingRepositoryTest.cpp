@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace {
 class SettingRepositoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / "qel_settings_test";
+    folder = fs::path(::testing::TempDir()) / ("qel_settings_test_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "settings");
     repository = QELSettingRepository::GetRepository("SettingRepositoryTest");

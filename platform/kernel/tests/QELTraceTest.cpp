@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +96,7 @@ TEST_F(TraceTest, LongMessageIsCutToTheBuffer) {
 
 TEST_F(TraceTest, FileDestinationAppendsWhenNoSinkIsSet) {
   QELTrace::SetSink(nullptr);
-  std::string path = ::testing::TempDir() + "qel_trace_test.txt";
+  std::string path = ::testing::TempDir() + "qel_trace_test_" + std::to_string(::getpid()) + ".txt";
   std::remove(path.c_str());
   QELTrace::Enable("TOFILE", 1);
   QELTrace trace("TOFILE", "[F] ", path.c_str());

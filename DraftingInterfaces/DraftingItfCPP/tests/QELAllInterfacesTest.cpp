@@ -73,6 +73,7 @@ const Row kRows[] = {
 }  // namespace
 
 TEST(DraftingInterfaces, EachInterfaceHasItsIdentifierMetaclassHandleAndOperations) {
+  EXPECT_EQ(std::size(kRows), 152u);
   std::set<IID> seen;
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.name);
@@ -116,6 +117,16 @@ TEST(DraftingInterfaces, NamedOperationsKeepTheirPlaces) {
   EXPECT_EQ(Operations("QELIDftDocumentServices")->operations,
             (std::vector<std::string>{"GetDocumentRoot"}));
   EXPECT_EQ(Operations("QELISheetPageManager")->operations[2], "NotifySheetModified");
+  const auto& generated = Operations("QELIDrwGenDim")->operations;
+  EXPECT_EQ(generated[6], "RemoveSingularity");
+  EXPECT_EQ(generated[7], "RemoveSingularity");
+  const auto& subText = Operations("QELIDrwSubText")->operations;
+  EXPECT_EQ(subText[subText.size() - 2], "GetScoring");
+  EXPECT_EQ(subText.back(), "SetScoring");
+  EXPECT_EQ(Operations("QELIDrwTextProperties")->operations[0], "Refresh");
+  const auto& position = Operations("QELIDrwAssociativePosition")->operations;
+  EXPECT_EQ(position[0], "GetReferenceElement");
+  EXPECT_EQ(position[6], "GetPosition");
 }
 
 TEST(DraftingInterfaces, ObjectsWithoutARegisteredImplementationOfferNone) {

@@ -4,6 +4,8 @@
 
 #include "QELInterface.h"
 
+class QELISheet_var;
+
 QEL_DEFINE_IID(QELIDrawing, "7F883919-C69F-0000-0280-030BF0000000");
 
 class QELIDrawing : public QELBaseUnknown {
@@ -21,7 +23,8 @@ class QELIDrawing : public QELBaseUnknown {
   virtual HRESULT Slot09() = 0;
   virtual HRESULT Slot10() = 0;
   virtual HRESULT Slot11() = 0;
-  virtual HRESULT Slot12() = 0;
+  // An empty handle while the drawing has no current sheet.
+  virtual QELISheet_var GetCurrentSheet() = 0;
   virtual HRESULT Slot13() = 0;
   virtual HRESULT Slot14() = 0;
   virtual HRESULT Slot15() = 0;

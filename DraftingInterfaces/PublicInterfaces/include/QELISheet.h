@@ -4,6 +4,9 @@
 
 #include "QELInterface.h"
 
+class QELIFormatable_var;
+class QELIView_var;
+
 QEL_DEFINE_IID(QELISheet, "7F883CEF-68D2-0000-0280-030BF0000000");
 
 class QELISheet : public QELBaseUnknown {
@@ -14,7 +17,7 @@ class QELISheet : public QELBaseUnknown {
   virtual HRESULT Slot02() = 0;
   virtual HRESULT Slot03() = 0;
   virtual HRESULT Slot04() = 0;
-  virtual HRESULT Slot05() = 0;
+  virtual QELIView_var GetCurrentView() = 0;
   virtual HRESULT Slot06() = 0;
   virtual HRESULT Slot07() = 0;
   virtual HRESULT Slot08() = 0;
@@ -37,7 +40,8 @@ class QELISheet : public QELBaseUnknown {
   virtual HRESULT Slot25() = 0;
   virtual HRESULT Slot26() = 0;
   virtual HRESULT Slot27() = 0;
-  virtual HRESULT Slot28() = 0;
+  // Empty when the sheet has no format.
+  virtual QELIFormatable_var GetFormat() = 0;
   virtual HRESULT Slot29() = 0;
   virtual HRESULT Slot30() = 0;
   virtual HRESULT Slot31() = 0;

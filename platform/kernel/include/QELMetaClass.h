@@ -28,9 +28,10 @@ class QELMetaClass {
   // Interface metaclass: identifier, name and base (null for light interfaces).
   static QELMetaClass* CreateInterface(const IID& id, const char* name, QELMetaClass* base);
   // Class metaclass. An empty late type means the class name; "QELNull" means none.
+  // The platform's base classes carry the identifier they are asked for by.
   static QELMetaClass* CreateClass(const char* name, QELMetaClass* base, QELClassKind kind,
                                    const char* lateType, const char* framework,
-                                   Creator creator = nullptr);
+                                   Creator creator = nullptr, const IID& id = IID{});
   // Tie metaclass of a pair (interface, implementation); kind is 5 or 6.
   static QELMetaClass* CreateTie(const IID& itf, const char* itfName, QELMetaClass* itfMeta,
                                  QELMetaClass* implementation, int tieKind);

@@ -6,6 +6,8 @@
 #include <string_view>
 
 using HRESULT = std::int32_t;
+// The 16-bit strings of the scripting layer.
+using BSTR = char16_t*;
 using ULONG = std::uint32_t;
 
 inline constexpr HRESULT S_OK = 0;

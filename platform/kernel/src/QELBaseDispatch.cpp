@@ -5,6 +5,6 @@
 QELMetaClass* QELBaseDispatch::MetaObject() {
   static QELMetaClass* meta = QELMetaClass::CreateClass(
       "QELBaseDispatch", QELBaseUnknown::MetaObject(), QELClassKind::Implementation, "QELNull",
-      "System");
+      "System", nullptr, IID_QELBaseDispatch);
   return meta;
 }

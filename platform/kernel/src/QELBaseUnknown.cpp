@@ -15,7 +15,8 @@ QELBaseUnknown::~QELBaseUnknown() { delete _ext; }
 
 QELMetaClass* QELBaseUnknown::MetaObject() {
   static QELMetaClass* meta = QELMetaClass::CreateClass(
-      "QELBaseUnknown", nullptr, QELClassKind::Implementation, "QELNull", "System");
+      "QELBaseUnknown", nullptr, QELClassKind::Implementation, "QELNull", "System", nullptr,
+      IID_QELBaseUnknown);
   return meta;
 }
 

@@ -17,8 +17,8 @@ QELMetaClass* QELMetaClass::CreateInterface(const IID& id, const char* name, QEL
 
 QELMetaClass* QELMetaClass::CreateClass(const char* name, QELMetaClass* base, QELClassKind kind,
                                         const char* lateType, const char* framework,
-                                        Creator creator) {
-  auto* meta = new QELMetaClass(IID{}, name, base, kind);
+                                        Creator creator, const IID& id) {
+  auto* meta = new QELMetaClass(id, name, base, kind);
   if (!lateType || !*lateType) {
     meta->_lateTypes.emplace_back(name);
   } else if (std::strcmp(lateType, "QELNull") != 0) {

@@ -6,5 +6,5 @@
 
 QEL_DEFINE_INTERFACE(QELIABase, QELBaseDispatch, nullptr, "InfInterfaces");
 QEL_DEFINE_INTERFACE(QELIACollection, QELBaseDispatch, nullptr, "InfInterfaces");
-QEL_DEFINE_INTERFACE(QELIADocument, QELBaseDispatch, nullptr, "InfInterfaces");
-QEL_DEFINE_INTERFACE(QELIAPageSetup, QELBaseDispatch, nullptr, "InfInterfaces");
+QEL_DEFINE_INTERFACE(QELIADocument, QELIABase, nullptr, "InfInterfaces");
+QEL_DEFINE_INTERFACE(QELIAPageSetup, QELIABase, nullptr, "InfInterfaces");

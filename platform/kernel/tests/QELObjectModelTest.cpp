@@ -229,9 +229,10 @@ TEST(Dictionary, AutomationInterfacesHaveNoTypeLibrary) {
   EXPECT_EQ(infos, 0u);
   EXPECT_EQ(script->Invoke(1, IID_IUnknown, 0, 0, nullptr, nullptr, nullptr, nullptr),
             DISP_E_MEMBERNOTFOUND);
-  // The tie answers as its dispatch base too.
-  QELBaseUnknown_var asObject(script);
-  EXPECT_TRUE(asObject);
+  // The object answers as its dispatch base too, through the automation tie.
+  QELBaseDispatch_var dispatch(object);
+  ASSERT_TRUE(dispatch);
+  EXPECT_TRUE(dispatch->IsEqual(script));
 }
 
 TEST(BaseUnknown, CopiesStartWithTheirOwnCount) {

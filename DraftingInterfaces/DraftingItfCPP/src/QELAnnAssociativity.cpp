@@ -1,0 +1,2 @@
+// The record is inline; this unit gives its virtual table a home in the library.
+#include "QELAnnAssociativity.h"

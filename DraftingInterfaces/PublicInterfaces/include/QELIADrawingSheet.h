@@ -1,0 +1,32 @@
+// The scripting face of a drawing sheet: its views, its updates and the dimension
+// generation. Only declared here; the application implements it.
+#pragma once
+
+#include "QELIABase.h"
+
+QEL_DEFINE_IID(QELIADrawingSheet, "709EA690-301C-11D1-AC6E-0060975414DB");
+
+class QELIADrawingSheet : public QELIABase {
+  QEL_DECLARE_INTERFACE(QELIADrawingSheet, QELIABase)
+  // Operations named by the application's scripting definitions; until then they keep their slots.
+  virtual HRESULT Slot00() = 0;
+  virtual HRESULT Slot01() = 0;
+  virtual HRESULT Slot02() = 0;
+  virtual HRESULT Slot03() = 0;
+  virtual HRESULT Slot04() = 0;
+  virtual HRESULT Slot05() = 0;
+  virtual HRESULT Slot06() = 0;
+  virtual HRESULT Slot07() = 0;
+  virtual HRESULT Slot08() = 0;
+  virtual HRESULT Slot09() = 0;
+  virtual HRESULT Slot10() = 0;
+  virtual HRESULT Slot11() = 0;
+  virtual HRESULT Slot12() = 0;
+  virtual HRESULT Slot13() = 0;
+  virtual HRESULT Slot14() = 0;
+  virtual HRESULT Slot15() = 0;
+  virtual HRESULT Slot16() = 0;
+  virtual HRESULT Slot17() = 0;
+};
+
+QEL_DECLARE_HANDLE(QELIADrawingSheet, QELIABase);

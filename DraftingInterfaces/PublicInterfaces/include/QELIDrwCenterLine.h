@@ -1,0 +1,27 @@
+// The centre line of a circle, and the base of the thread representation.
+#pragma once
+
+#include "QELInterface.h"
+
+QEL_DEFINE_IID(QELIDrwCenterLine, "8219850C-3D3E-0000-0280-030BF0000000");
+
+class QELIDrwCenterLine : public QELBaseUnknown {
+  QEL_DECLARE_INTERFACE(QELIDrwCenterLine, QELBaseUnknown)
+  // Operations named by the centre line's implementation; until then they keep their slots.
+  virtual HRESULT Slot00() = 0;
+  virtual HRESULT Slot01() = 0;
+  virtual HRESULT Slot02() = 0;
+  virtual HRESULT Slot03() = 0;
+  virtual HRESULT Slot04() = 0;
+  virtual HRESULT Slot05() = 0;
+  virtual HRESULT Slot06() = 0;
+  virtual HRESULT Slot07() = 0;
+  virtual HRESULT Slot08() = 0;
+  virtual HRESULT Slot09() = 0;
+  virtual HRESULT Slot10() = 0;
+  virtual HRESULT Slot11() = 0;
+  virtual HRESULT Slot12() = 0;
+  virtual HRESULT Slot13() = 0;
+};
+
+QEL_DECLARE_HANDLE(QELIDrwCenterLine, QELBaseUnknown);

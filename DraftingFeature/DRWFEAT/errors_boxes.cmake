@@ -1,0 +1,3 @@
+# Drafting errors and bounding boxes.
+list(APPEND QEL_DRWFEAT_SOURCES)
+list(APPEND QEL_DRWFEAT_TESTS)

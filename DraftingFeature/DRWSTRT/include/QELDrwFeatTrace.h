@@ -1,0 +1,6 @@
+// The trace channel "DRWFEAT" of the feature library, made on first use.
+#pragma once
+
+#include "QELTrace.h"
+
+QELTrace& DrwFeatTrace();

@@ -1,0 +1,143 @@
+// The draft feature catalog "DraftCatalog.feat": one start-up per drawing feature
+// type, with its super type and the attributes the drawing code reads and writes.
+// Add a feature's attributes to its row's block below.
+#include "QELCatalog.h"
+#include "QELDrwAnnotationAttributes.h"
+#include "QELDrwFeatureTypes.h"
+
+namespace {
+
+using K = QELAttrKind;
+
+struct StartUpRow {
+  const QELUnicodeString* type;
+  const char* superType;  // every drawing feature is, at the top, a "DrawingFeature"
+};
+
+// In the order of the type names. DfDrwFrame and DfDrwAnnFrame name one start-up.
+const StartUpRow StartUps[] = {
+    {&DfDrawingFeature, "QELSpecObject"},
+    {&DfRoot, "DrawingFeature"},
+    {&DfDrawing, "DrawingFeature"},
+    {&DfSheet, "DrawingFeature"},
+    {&DfView, "DrawingFeature"},
+    {&DfBackgroundView, "View"},
+    {&DfSection, "DrawingFeature"},
+    {&DfProjection, "DrawingFeature"},
+    {&DfPositionSpec, "DrawingFeature"},
+    {&DfGenerSpec, "DrawingFeature"},
+    {&DfViewName, "DrawingFeature"},
+    {&DfDrwDressUp, "DrawingFeature"},
+    {&DfSketch, "DrawingFeature"},
+    {&DfDetail, "DrawingFeature"},
+    {&DfHlrView, "DrawingFeature"},
+    {&DfHlrEdge, "DrawingFeature"},
+    {&DfRelation, "DrawingFeature"},
+    {&DfControlRelation, "DrwRelation"},
+    {&DfHatchingPattern, "Pattern"},
+    {&DfDottingPattern, "Pattern"},
+    {&DfColoringPattern, "Pattern"},
+    {&DfPattern, "DrawingFeature"},
+    {&DfPatternMappingTable, "DrawingFeature"},
+    {&DfFormatList, "DrawingFeature"},
+    {&DfFormat, "DrawingFeature"},
+    {&DfProjectedAxis, "DrawingFeature"},
+    {&DfDrwCallout, "DrawingFeature"},
+    {&DfDrwSectionCallout, "DrwCallout"},
+    {&DfDrwProjectionCallout, "DrwCallout"},
+    {&DfDrwDetailCallout, "DrwCallout"},
+    {&DfDrwBreakCallout, "DrwCallout"},
+    {&DfDrwBreakView, "DrawingFeature"},
+    {&DfBrokenLines, "DrawingFeature"},
+    {&DfTechnoFeat, "DrawingFeature"},
+    {&DfQuickDetail, "DrawingFeature"},
+    {&DfProjectedPlane, "DrawingFeature"},
+    {&DfViewMakeUp, "DrawingFeature"},
+    {&DfDrwDetail, "DrawingFeature"},
+    {&DfDrwStandard, "DrawingFeature"},
+    {&DfDrwAnnotation, "DrawingFeature"},
+    {&DfDrwAnnotationComponent, "DrawingFeature"},
+    {&DfDrwAssociativePosition, "DrawingFeature"},
+    {&DfDrwAssociativeOrientation, "DrawingFeature"},
+    {&DfDimension, "DrwAnnotation"},
+    {&DfExtensionLine, "DrwAnnotationComponent"},
+    {&DfLinearExtLine, "ExtensionLine"},
+    {&DfCircularExtLine, "ExtensionLine"},
+    {&DfDimFunnel, "DrwAnnotationComponent"},
+    {&DfDimensionLine, "DrwAnnotationComponent"},
+    {&DfLinearDimLine, "DimensionLine"},
+    {&DfCircularDimLine, "DimensionLine"},
+    {&DfCurvilinearDimLine, "DimensionLine"},
+    {&DfForshortenedDimLine, "DimensionLine"},
+    {&DfDimFormat, "DrwAnnotationComponent"},
+    {&DfDimTolerance, "DrwAnnotationComponent"},
+    {&DfDimFrame, "DrwAnnotationComponent"},
+    {&DfDimensionValue, "DrwAnnotationComponent"},
+    {&DfDimValueComponent, "DrwAnnotationComponent"},
+    {&DfDimText, "DrwAnnotationComponent"},
+    {&DfDimDressUp, "DrwAnnotationComponent"},
+    {&DfDimFakeComponent, "DrwAnnotationComponent"},
+    {&DfDimFakeValue, "DrwAnnotationComponent"},
+    {&DfAssocData1Int, "DrawingFeature"},
+    {&DfAssocData1Double, "DrawingFeature"},
+    {&DfDrwCoordDimension, "DrwAnnotation"},
+    {&DfDrwSimpleText, "DrwAnnotation"},
+    {&DfDrwSubText, "DrwAnnotationComponent"},
+    {&DfDrwTextStyle, "DrawingFeature"},
+    {&DfDrwAnnFrame, "DrwAnnotationComponent"},
+    {&DfDrwScoring, "DrwAnnotationComponent"},
+    {&DfDrwText, "DrwAnnotation"},
+    {&DfDrwDatumTarget, "DrwAnnotation"},
+    {&DfDrwDatumFeature, "DrwAnnotation"},
+    {&DfDrwBalloon, "DrwAnnotation"},
+    {&DfDrwGDT, "DrwAnnotation"},
+    {&DfDrwGDTRow, "DrwAnnotationComponent"},
+    {&DfDrwGDTTolerance, "DrwAnnotationComponent"},
+    {&DfDrwGDTReference, "DrwAnnotationComponent"},
+    {&DfDrwLeader, "DrwAnnotationComponent"},
+    {&DfDrwRough, "DrwAnnotation"},
+    {&DfDrwWelding, "DrwAnnotation"},
+    {&DfDrwFrame, "DrwAnnotationComponent"},
+    {&DfDrwArrow, "DrawingFeature"},
+    {&DfDrwMarkupArrow, "DrwArrow"},
+    {&DfDrwAxisLine, "DrawingFeature"},
+    {&DfDrwCenterLine, "DrawingFeature"},
+    {&DfDrwThread, "DrawingFeature"},
+    {&DfDrwMappingTable, "DrawingFeature"},
+    {&DfDrwLayer, "DrawingFeature"},
+    {&DfDrwFilter, "DrawingFeature"},
+    {&DfDrwAreaFill, "DrawingFeature"},
+    {&DfDrwCst, "DrawingFeature"},
+    {&DfDrwAnnBroken, "DrawingFeature"},
+    {&DfDrwAnnBrokenType, "DrawingFeature"},
+    {&DfDrwConnector, "DrawingFeature"},
+};
+
+QELStartUpDefinition& StartUp(QELCatalogDefinition& catalog, const QELUnicodeString& type) {
+  return catalog.AddStartUp(type.ConvertToChar());  // answers the row's definition
+}
+
+void DefineDraftCatalog(QELCatalogDefinition& catalog) {
+  for (const StartUpRow& row : StartUps) catalog.AddStartUp(row.type->ConvertToChar(), row.superType);
+
+  StartUp(catalog, DfDrawing)
+      .AddAttribute("Comment", K::String)
+      .AddAttribute("Responsible", K::String)
+      .AddAttribute("DimUnicity", K::Integer);
+
+  StartUp(catalog, DfDrwStandard)
+      .AddAttribute("StandardName", K::String);
+
+  StartUp(catalog, DfDrwMappingTable)
+      .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)
+      .AddAttribute(DrwAttrDrwElderFontName.ConvertToChar(), K::List, K::String)
+      .AddAttribute(DrwAttrDrwDiscFontName.ConvertToChar(), K::List, K::String)
+      .AddAttribute(DrwAttrDrwFontAttr.ConvertToChar(), K::List, K::Integer)
+      .AddAttribute(DrwAttrDrwIndexOfFont.ConvertToChar(), K::List, K::Integer);
+}
+
+struct Registration {
+  Registration() { QELCatalogRegistry::Register("DraftCatalog.feat", &DefineDraftCatalog); }
+} registration;
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Features (spec objects) and their attribute keys. A feature's type is its late
+// type: extensions registered on the type or any of its super types serve it.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "QELAttrKind.h"
+#include "QELListValQELBaseUnknown_var.h"
+#include "QELBaseUnknown.h"
+#include "QELMetaClass.h"
+#include "QELUnicodeString.h"
+#include "QELVar.h"
+
+class QELContainer;
+class QELDocument;
+class QELIContainer;
+class QELISpecAttrKey;
+class QELISpecObject;
+class QELNotification;
+
+class QELSpecAttrKey : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELSpecAttrKey(const char* name, QELAttrKind kind, QELAttrKind elementKind);
+
+  // QELISpecAttrKey
+  QELUnicodeString GetName() { return QELUnicodeString(_name); }
+  QELAttrKind GetKind() { return _kind; }
+  QELAttrKind GetElementKind() { return _elementKind; }
+
+  const std::string& Name() const { return _name; }
+  bool IsList() const { return _kind == QELAttrKind::List; }
+  // The kind of one value: the element kind of a list, else the kind.
+  QELAttrKind ValueKind() const { return IsList() ? _elementKind : _kind; }
+  // The key behind any interface of it; null for anything else.
+  static QELSpecAttrKey* FromObject(const QELBaseUnknown* object);
+
+ private:
+  std::string _name;
+  QELAttrKind _kind;
+  QELAttrKind _elementKind;
+};
+
+class QELSpecObject : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  // A start-up when startUp is null. The container (not null) takes the feature as a
+  // member; the caller keeps the creation reference.
+  QELSpecObject(const char* type, const QELUnicodeString& name, QELSpecObject* startUp,
+                QELContainer* container);
+  QELSpecObject(const QELSpecObject&) = delete;
+  QELSpecObject& operator=(const QELSpecObject&) = delete;
+  ~QELSpecObject() override;
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  using QELBaseUnknown::QueryInterface;
+  // True for its type, every super type, and its classes.
+  int IsAKindOf(const char* name) const override;
+
+  // QELISpecObject
+  QELUnicodeString GetType() { return QELUnicodeString(_type); }
+  QELUnicodeString GetName() { return _name; }
+  void SetName(const QELUnicodeString& name) { _name = name; }
+  QELISpecObject* GetFather();
+  QELIContainer* GetFeatContainer();
+  QELISpecObject* Instanciate(const QELUnicodeString& name, QELBaseUnknown* container, int flag);
+  QELISpecObject* GetStartUp();
+  int IsStartUp() { return _startUp ? 0 : 1; }
+  HRESULT Remove(QELISpecObject* component);
+  int IsUpToDate() { return _upToDate; }
+  void SetUpToDate(int upToDate) { _upToDate = upToDate ? 1 : 0; }
+  void Update() { _upToDate = 1; }
+
+  // QELISpecAttrAccess
+  QELISpecAttrKey* GetAttrKey(const char* name);
+  QELISpecAttrKey* AddAttribute(const char* name, QELAttrKind kind, QELAttrKind elementKind);
+  int HasValue(QELISpecAttrKey* key, int position);
+  HRESULT UnsetValue(QELISpecAttrKey* key, int position);
+  int GetListSize(QELISpecAttrKey* key);
+  HRESULT RemoveValue(QELISpecAttrKey* key, int position);
+  int GetInteger(QELISpecAttrKey* key, int position);
+  HRESULT SetInteger(QELISpecAttrKey* key, int value, int position);
+  double GetDouble(QELISpecAttrKey* key, int position);
+  HRESULT SetDouble(QELISpecAttrKey* key, double value, int position);
+  QELUnicodeString GetString(QELISpecAttrKey* key, int position);
+  HRESULT SetString(QELISpecAttrKey* key, const QELUnicodeString& value, int position);
+  QELISpecObject* GetSpecObject(QELISpecAttrKey* key, int position);
+  HRESULT SetSpecObject(QELISpecAttrKey* key, QELISpecObject* value, int position);
+  HRESULT InsertSpecObject(QELISpecAttrKey* key, QELISpecObject* value, int position);
+  QELBaseUnknown* GetExternalObject(QELISpecAttrKey* key, int position);
+  HRESULT SetExternalObject(QELISpecAttrKey* key, QELBaseUnknown* value, int position);
+
+  // The attributes of the features of this feature's container that hold this feature
+  // (as a reference or a component): one entry per attribute, in member order, then in
+  // the owner's attribute order. When interfaceName is given, owners that do not offer
+  // it are left out; when attrName is not empty, only attributes of that name count.
+  struct AttrLink {
+    QELBaseUnknown_var owner;  // the owning feature, as the asked interface
+    std::string attribute;
+  };
+  std::vector<AttrLink> InverseAttrLink(const char* interfaceName, const char* attrName);
+
+  // QELIDescendants
+  HRESULT GetDirectChildren(const char* interfaceName, QELListValQELBaseUnknown_var& children);
+  HRESULT GetAllChildren(const char* interfaceName, QELListValQELBaseUnknown_var& children);
+
+  // QELILinkableObject
+  QELDocument* GetDocument();
+  QELBaseUnknown* GetContainer();
+
+  // LifeCycleObject: leaves its father and container, removes its components and lets
+  // go of every value. Mode 0 tells the subscribers first (QELDelete); mode 1 (the
+  // document closing) does not.
+  void remove(int mode);
+
+  // QELIModelEvents
+  HRESULT Dispatch(QELNotification* notification);
+  HRESULT ConnectTo(QELBaseUnknown* child);
+  HRESULT DeconnectFrom(QELBaseUnknown* child);
+
+  // C++ access, no reference added.
+  const std::string& Type() const { return _type; }
+  QELSpecObject* Father() const { return _father; }
+  QELContainer* Container() const { return _container; }
+  QELSpecObject* StartUp() const { return _startUp; }
+  bool IsRemoved() const { return _removed; }
+  // The feature behind any interface of it; null for anything else.
+  static QELSpecObject* FromObject(const QELBaseUnknown* object);
+
+ private:
+  using Value = std::variant<std::monostate, int, double, QELUnicodeString, QELBaseUnknown_var>;
+  struct Attribute {
+    QELBaseUnknown_var holder;  // the reference on the key
+    QELSpecAttrKey* key;
+    std::vector<Value> values;  // a single value: exactly one entry, maybe unset
+  };
+
+  Attribute* Find(QELISpecAttrKey* key);
+  Attribute* FindByName(const std::string& name);
+  Attribute& Add(QELSpecAttrKey* key);
+  const Value* Read(QELISpecAttrKey* key, int position, QELAttrKind kind);
+  HRESULT Write(QELISpecAttrKey* key, Value value, int position, QELAttrKind kind, bool insert);
+  HRESULT Store(Attribute& attribute, Value value, int position, bool insert);
+  // Takes a value out of this feature's hands: a component loses its father and is
+  // removed with what it owns.
+  void Drop(const Attribute& attribute, Value& value);
+  void Modified();
+  // Takes a component out of this feature's attributes without removing it.
+  void Detach(QELSpecObject* component);
+  bool IsAncestorOrSelf(const QELSpecObject* feature) const;
+  void ListChildren(const char* interfaceName, bool deep, QELListValQELBaseUnknown_var& children);
+
+  std::string _type;
+  QELUnicodeString _name;
+  QELSpecObject* _startUp;  // with a reference
+  QELSpecObject* _father = nullptr;
+  QELContainer* _container;
+  std::vector<Attribute> _attributes;
+  int _upToDate = 0;
+  bool _removed = false;
+
+  friend class QELContainer;
+};

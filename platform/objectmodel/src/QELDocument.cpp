@@ -1,0 +1,78 @@
+// Documents: creation with their compound and root containers, and closing.
+#include "QELDocument.h"
+
+#include <map>
+
+#include "QELContainer.h"
+#include "QELDictionary.h"
+#include "QELInit.h"
+#include "TIE_QELInit.h"
+
+QEL_IMPLEMENT_CLASS(QELDocument, QELBaseUnknown, Implementation, "ObjectModelerBase")
+
+QEL_TIE(QELInit, QELDocument, 6);
+
+namespace {
+
+std::map<std::string, QELDocument::Initializer, std::less<>>& Initializers() {
+  static auto* initializers = new std::map<std::string, QELDocument::Initializer, std::less<>>;
+  return *initializers;
+}
+
+}  // namespace
+
+QELDocument::QELDocument(const char* type) : _type(type) {}
+
+QELDocument* QELDocument::Create(const char* type) {
+  if (!type || !*type) return nullptr;
+  auto* document = new QELDocument(type);
+  document->_compound = new QELContainer("QELCompoundCont", "QELCompoundCont", "", document, nullptr);
+  document->_root = new QELContainer("RootCont", "QELFeatCont", "", document, document->_compound);
+  document->_compound->AddMember(document->_root);
+  document->_root->Release();  // the compound container holds it
+  auto& all = Initializers();
+  if (auto it = all.find(std::string_view(type)); it != all.end() && it->second) it->second(document);
+  return document;
+}
+
+void QELDocument::SetInitializer(const char* type, Initializer init) {
+  if (!type || !*type) return;
+  if (init)
+    Initializers()[type] = init;
+  else
+    Initializers().erase(std::string(type));
+}
+
+QELDocument::~QELDocument() { Close(); }
+
+void QELDocument::Close() {
+  QELContainer* compound = _compound;
+  if (!compound) return;
+  _compound = nullptr;
+  _root = nullptr;
+  // Objects that outlive the document (held by callers) no longer reach it.
+  compound->ForgetDocument();
+  compound->remove(1);
+  compound->Release();
+}
+
+HRESULT QELDocument::QueryInterface(const IID& iid, void** out) {
+  HRESULT hr = QueryByLateType(_type.c_str(), iid, out);
+  if (hr == E_NOINTERFACE) hr = QELBaseUnknown::QueryInterface(iid, out);
+  return hr;
+}
+
+int QELDocument::IsAKindOf(const char* name) const {
+  if (!name) return 0;
+  int guard = 0;
+  for (const char* t = _type.c_str(); t && *t && guard < 64; t = QELDictionary::GetSuperType(t), ++guard)
+    if (std::string_view(t) == name) return 1;
+  return QELBaseUnknown::IsAKindOf(name);
+}
+
+QELBaseUnknown* QELDocument::GetRootContainer(const char* interfaceName) {
+  if (!_root || !interfaceName) return nullptr;
+  void* out = nullptr;
+  if (FAILED(_root->QueryInterface(interfaceName, &out))) return nullptr;
+  return static_cast<QELBaseUnknown*>(out);
+}

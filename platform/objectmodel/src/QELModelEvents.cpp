@@ -1,0 +1,211 @@
+// Notifications, callbacks, subscribers and the model-event connections.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "QELCallbackManager.h"
+#include "QELEventSubscriber.h"
+#include "QELIModelEvents.h"
+#include "QELInterfaceEvents.h"
+#include "QELNotification.h"
+#include "TIE_QELInterfaceEvents.h"
+
+QEL_IMPLEMENT_CLASS(QELNotification, QELBaseUnknown, Implementation, "ObjectModelerBase")
+QEL_IMPLEMENT_CLASS(QELCreate, QELNotification, Implementation, "ObjectModelerBase")
+QEL_IMPLEMENT_CLASS(QELModify, QELNotification, Implementation, "ObjectModelerBase")
+QEL_IMPLEMENT_CLASS(QELDelete, QELNotification, Implementation, "ObjectModelerBase")
+QEL_IMPLEMENT_CLASS(QELEventSubscriber, QELBaseUnknown, Implementation, "ObjectModelerBase")
+
+QEL_TIE(QELInterfaceEvents, QELEventSubscriber, 6);
+
+namespace {
+
+struct Entry {
+  QELEventSubscriber* subscriber;
+  const QELBaseUnknown* publisher;  // the implementation: identity
+  std::string notificationClass;
+  QELCallbackMethod method;
+  void* data;
+};
+
+struct CallbackTables {
+  QELCallback lastId = 0;
+  std::map<QELCallback, Entry> entries;  // in the order they were added
+  // child (identity) -> parents (identity), in the order they were connected
+  std::map<const QELBaseUnknown*, std::vector<QELBaseUnknown*>> parents;
+  std::vector<const QELBaseUnknown*> dispatching;  // guards against connection cycles
+};
+
+CallbackTables& Tables() {
+  static CallbackTables* tables = new CallbackTables;
+  return *tables;
+}
+
+const QELBaseUnknown* Identity(const QELBaseUnknown* object) {
+  return object ? object->GetImpl() : nullptr;
+}
+
+}  // namespace
+
+QELCallback QELCallbackManager::AddCallback(QELEventSubscriber* subscriber,
+                                            QELBaseUnknown* publisher,
+                                            const char* notificationClass,
+                                            QELCallbackMethod method, void* data) {
+  if (!subscriber || !publisher || !notificationClass || !*notificationClass || !method) return 0;
+  CallbackTables& t = Tables();
+  QELCallback id = ++t.lastId;
+  t.entries.emplace(id, Entry{subscriber, Identity(publisher), notificationClass, method, data});
+  return id;
+}
+
+HRESULT QELCallbackManager::RemoveCallback(QELCallback id) {
+  return Tables().entries.erase(id) ? S_OK : E_FAIL;
+}
+
+void QELCallbackManager::RemoveCallbacksOf(QELEventSubscriber* subscriber) {
+  std::erase_if(Tables().entries,
+                [subscriber](const auto& e) { return e.second.subscriber == subscriber; });
+}
+
+void QELCallbackManager::RemoveCallbacksOn(QELBaseUnknown* publisher) {
+  const QELBaseUnknown* who = Identity(publisher);
+  if (!who) return;
+  std::erase_if(Tables().entries, [who](const auto& e) { return e.second.publisher == who; });
+}
+
+int QELCallbackManager::IsRegistered(QELCallback id) {
+  return Tables().entries.count(id) ? 1 : 0;
+}
+
+int QELCallbackManager::DispatchCallbacks(QELBaseUnknown* publisher,
+                                          QELNotification* notification) {
+  const QELBaseUnknown* who = Identity(publisher);
+  if (!who || !notification) return 0;
+  CallbackTables& t = Tables();
+  std::vector<QELCallback> due;
+  for (const auto& [id, e] : t.entries)
+    if (e.publisher == who && notification->IsAKindOf(e.notificationClass.c_str()))
+      due.push_back(id);
+  int called = 0;
+  for (QELCallback id : due) {
+    auto it = t.entries.find(id);
+    if (it == t.entries.end()) continue;  // removed by an earlier callback
+    Entry e = it->second;
+    // The subscriber stays alive through its own callback even if it lets go of itself.
+    e.subscriber->AddRef();
+    (e.subscriber->*e.method)(publisher, notification, e.data, id);
+    e.subscriber->Release();
+    ++called;
+  }
+  return called;
+}
+
+HRESULT QELModelEventsHub::Dispatch(QELBaseUnknown* object, QELNotification* notification) {
+  const QELBaseUnknown* who = Identity(object);
+  if (!who || !notification) return E_INVALIDARG;
+  CallbackTables& t = Tables();
+  if (std::find(t.dispatching.begin(), t.dispatching.end(), who) != t.dispatching.end())
+    return S_OK;  // a connection cycle: this object has had the notification already
+  t.dispatching.push_back(who);
+  QELCallbackManager::DispatchCallbacks(object, notification);
+  std::vector<QELBaseUnknown*> parents;
+  if (auto it = t.parents.find(who); it != t.parents.end()) parents = it->second;
+  for (QELBaseUnknown* parent : parents) {
+    // A parent disconnected (or gone) during an earlier parent's callbacks is skipped.
+    auto again = t.parents.find(who);
+    if (again == t.parents.end() ||
+        std::find(again->second.begin(), again->second.end(), parent) == again->second.end())
+      continue;
+    QELIModelEvents* events = nullptr;
+    if (SUCCEEDED(parent->QueryInterface(IID_QELIModelEvents, reinterpret_cast<void**>(&events))) &&
+        events) {
+      events->Dispatch(notification);
+      events->Release();
+    }
+  }
+  t.dispatching.pop_back();
+  return S_OK;
+}
+
+HRESULT QELModelEventsHub::Connect(QELBaseUnknown* parent, QELBaseUnknown* child) {
+  const QELBaseUnknown* kid = Identity(child);
+  QELBaseUnknown* dad = parent ? parent->GetImpl() : nullptr;
+  if (!kid || !dad || kid == dad) return E_INVALIDARG;
+  auto& list = Tables().parents[kid];
+  if (std::find(list.begin(), list.end(), dad) == list.end()) list.push_back(dad);
+  return S_OK;
+}
+
+HRESULT QELModelEventsHub::Deconnect(QELBaseUnknown* parent, QELBaseUnknown* child) {
+  const QELBaseUnknown* kid = Identity(child);
+  QELBaseUnknown* dad = parent ? parent->GetImpl() : nullptr;
+  if (!kid || !dad) return E_INVALIDARG;
+  CallbackTables& t = Tables();
+  auto it = t.parents.find(kid);
+  if (it == t.parents.end()) return E_FAIL;
+  auto pos = std::find(it->second.begin(), it->second.end(), dad);
+  if (pos == it->second.end()) return E_FAIL;
+  it->second.erase(pos);
+  if (it->second.empty()) t.parents.erase(it);
+  return S_OK;
+}
+
+void QELModelEventsHub::Forget(QELBaseUnknown* object) {
+  const QELBaseUnknown* who = Identity(object);
+  if (!who) return;
+  QELCallbackManager::RemoveCallbacksOn(object);
+  CallbackTables& t = Tables();
+  t.parents.erase(who);
+  for (auto it = t.parents.begin(); it != t.parents.end();) {
+    std::erase(it->second, who);
+    it = it->second.empty() ? t.parents.erase(it) : std::next(it);
+  }
+}
+
+QELEventSubscriber::QELEventSubscriber() = default;
+
+QELEventSubscriber::~QELEventSubscriber() { QELCallbackManager::RemoveCallbacksOf(this); }
+
+QELCallback QELEventSubscriber::AddCallback(QELBaseUnknown* publisher,
+                                            const char* notificationClass,
+                                            QELCallbackMethod method, void* data) {
+  QELCallback id =
+      QELCallbackManager::AddCallback(this, publisher, notificationClass, method, data);
+  if (id) AddSubscription(publisher, notificationClass, id);
+  return id;
+}
+
+HRESULT QELEventSubscriber::RemoveCallback(QELCallback id) {
+  std::erase_if(_subscriptions, [id](const Subscription& s) { return s.id == id; });
+  return QELCallbackManager::RemoveCallback(id);
+}
+
+void QELEventSubscriber::AddSubscription(QELBaseUnknown* publisher, const char* event,
+                                         long callbackId) {
+  if (!publisher || !callbackId) return;
+  _subscriptions.push_back({publisher->GetImpl(), event ? event : "", callbackId});
+}
+
+void QELEventSubscriber::RemoveSubscriptionsOn(QELBaseUnknown* publisher) {
+  const QELBaseUnknown* who = Identity(publisher);
+  std::vector<Subscription> kept;
+  for (const Subscription& s : _subscriptions) {
+    if (s.publisher == who)
+      QELCallbackManager::RemoveCallback(s.id);
+    else
+      kept.push_back(s);
+  }
+  _subscriptions.swap(kept);
+}
+
+void QELEventSubscriber::RemoveInterfaceSubscriptions() {
+  for (const Subscription& s : _subscriptions) QELCallbackManager::RemoveCallback(s.id);
+  _subscriptions.clear();
+}
+
+QELCallbackManager* QELEventSubscriber::GetCallbackManager() {
+  if (!_manager) _manager = std::make_unique<QELCallbackManager>(this);
+  return _manager.get();
+}

@@ -2,7 +2,9 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev pkg-config)
+packages=(cmake g++ make python3 pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+          libocct-data-exchange-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
 #include "QELIDescendants.h"
+#include "QELIVisuHierarchy.h"
 #include "QELIFactoryOfContainers.h"
 #include "QELILinkableObject.h"
 #include "QELIModelEvents.h"
@@ -25,3 +26,4 @@ QEL_DEFINE_INTERFACE(QELISpecAttrAccess, QELBaseUnknown, nullptr, "SpecsModeler"
 QEL_DEFINE_INTERFACE(QELISpecAttrKey, QELBaseUnknown, nullptr, "SpecsModeler");
 QEL_DEFINE_INTERFACE(QELIModelEvents, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(QELIDescendants, QELBaseUnknown, nullptr, "SpecsModeler");
+QEL_DEFINE_INTERFACE(QELIVisuHierarchy, QELBaseUnknown, nullptr, "ObjectModelerBase");

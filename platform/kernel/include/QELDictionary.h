@@ -49,6 +49,11 @@ class QELDictionary {
   static HRESULT Query(QELBaseUnknown* object, const IID& iid, void** out);
   static HRESULT Query(QELBaseUnknown* object, const char* lateType, const IID& iid, void** out);
 
+  // Lets go of the object's data extensions, for an object removed from its document:
+  // an extension holding handles back on its object would otherwise keep both alive.
+  // A tie still held on an extension keeps that extension alive until it dies.
+  static void ReleaseExtensions(QELBaseUnknown* object);
+
   // Kernel internals: a late type added to an already registered implementation,
   // and a dying tie leaving its object's cache.
   static void AddLateType(QELMetaClass* implementation, const char* lateType);

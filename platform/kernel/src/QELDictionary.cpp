@@ -192,6 +192,14 @@ void QELDictionary::AddLateType(QELMetaClass* implementation, const char* lateTy
     if (t.registrations[i].implementation == implementation) t.byLateType[lateType].push_back(i);
 }
 
+void QELDictionary::ReleaseExtensions(QELBaseUnknown* object) {
+  if (!object || !object->_ext) return;
+  // Taken out first: an extension's destructor may release handles that reach back here.
+  auto data = std::move(object->_ext->data);
+  object->_ext->data.clear();
+  for (auto& [meta, extension] : data) extension->Release();
+}
+
 void QELDictionary::ForgetTie(QELBaseUnknown* object, QELMetaClass* tieMeta) {
   auto& ties = object->Extensions().ties;
   ties.erase(std::remove_if(ties.begin(), ties.end(),

@@ -1,10 +1,23 @@
 #include "QELTie.h"
 
-void Tie_Construct(const QELTieLink& link) { link.object->AddRef(); }
+namespace {
+// A data extension is held by its object's table and by each tie on it, so that a tie
+// stays sound when the object lets its extensions go (see ReleaseExtensions).
+bool HoldsDataExtension(const QELTieLink& link) {
+  return link.implementation != link.object &&
+         link.meta->GetImplementation()->GetKind() == QELClassKind::DataExtension;
+}
+}  // namespace
+
+void Tie_Construct(const QELTieLink& link) {
+  link.object->AddRef();
+  if (HoldsDataExtension(link)) link.implementation->AddRef();
+}
 
 void Tie_Destruct(const QELTieLink& link) {
   if (link.meta && link.meta->GetKind() == QELClassKind::TieKind6)
     QELDictionary::ForgetTie(link.object, link.meta);
+  if (HoldsDataExtension(link)) link.implementation->Release();
   link.object->Release();
 }
 

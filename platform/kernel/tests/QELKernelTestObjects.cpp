@@ -15,12 +15,14 @@ QEL_DEFINE_INTERFACE(QELIKernelTestScript, QELBaseDispatch, "KernelScript", "Ker
 
 int KTNameExt::alive = 0;
 int KTBaseItemExt::made = 0;
+int KTSelfHoldingExt::alive = 0;
 
 QEL_IMPLEMENT_CLASS(KTPlain, QELBaseUnknown, Implementation, "KernelTests")
 QEL_IMPLEMENT_CLASS(KTDerivedPlain, KTPlain, Implementation, "KernelTests")
 QEL_IMPLEMENT_CLASS(KTNameExt, QELBaseUnknown, DataExtension, "KernelTests", "KTView", "KTSheet")
 QEL_IMPLEMENT_CLASS(KTBaseItemExt, QELBaseUnknown, CodeExtension, "KernelTests", "KTBase")
 QEL_IMPLEMENT_CLASS(KTViewItemExt, KTBaseItemExt, CodeExtension, "KernelTests", "KTView")
+QEL_IMPLEMENT_CLASS(KTSelfHoldingExt, QELBaseUnknown, DataExtension, "KernelTests", "KTCycle")
 QEL_IMPLEMENT_CLASS(KTEdgeExt, QELBaseUnknown, DataExtension, "KernelTests", "KTEdgeType")
 
 QEL_TIE(QELIKernelTestItem, KTPlain, 5);
@@ -30,6 +32,7 @@ QEL_TIE(QELIKernelTestName, KTNameExt, 6);
 QEL_TIE(QELIKernelTestItem, KTBaseItemExt, 5);
 QEL_TIE(QELIKernelTestItem, KTViewItemExt, 5);
 QEL_TIE(QELIKernelTestEdge, KTEdgeExt, 5);
+QEL_TIE(QELIKernelTestItem, KTSelfHoldingExt, 6);
 
 namespace {
 // "KTView" and "KTSheet" inherit what is registered on "KTBase".

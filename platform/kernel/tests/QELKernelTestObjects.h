@@ -5,6 +5,7 @@
 
 #include "QELBaseUnknown.h"
 #include "QELMetaClass.h"
+#include "QELVar.h"
 
 // An implementation class: its late type is its class name.
 class KTPlain : public QELBaseUnknown {
@@ -75,6 +76,22 @@ class KTViewItemExt : public KTBaseItemExt {
   QEL_DECLARE_CLASS
  public:
   int GetNumber() { return 1000 + KTBaseItemExt::GetNumber(); }
+};
+
+// Data extension of "KTCycle" that holds a handle on its own object once numbered, as
+// extensions caching their neighbours do.
+class KTSelfHoldingExt : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  KTSelfHoldingExt() { ++alive; }
+  ~KTSelfHoldingExt() override { --alive; }
+  int GetNumber() { return self ? 1 : 0; }
+  HRESULT SetNumber(int) {
+    self = GetImpl();
+    return S_OK;
+  }
+  QELBaseUnknown_var self;
+  static int alive;
 };
 
 // Data extension of "KTEdgeType" offering the derived interface only.

@@ -140,6 +140,21 @@ TEST(Dictionary, DataExtensionIsOnePerObjectAndDiesWithIt) {
   EXPECT_EQ(KTNameExt::alive, before);
 }
 
+TEST(Dictionary, ReleasingExtensionsBreaksACycleThroughAnExtension) {
+  int before = KTSelfHoldingExt::alive;
+  auto* feature = new KTFeature("KTCycle");
+  QELIKernelTestItem_var item(static_cast<QELBaseUnknown*>(feature));
+  ASSERT_TRUE(item);
+  item->SetNumber(1);  // the extension now holds its own object
+  feature->Release();
+  EXPECT_EQ(KTSelfHoldingExt::alive, before + 1);
+  QELDictionary::ReleaseExtensions(feature);  // what removing an object does
+  // The tie still works: it keeps the extension it calls alive.
+  EXPECT_EQ(item->GetNumber(), 1);
+  item = NULL_var;  // the last reference: extension and object go
+  EXPECT_EQ(KTSelfHoldingExt::alive, before);
+}
+
 TEST(Dictionary, CodeExtensionIsSharedAndBoundToEachCaller) {
   QELBaseUnknown_var a(new KTFeature("KTSheet", 1), QELAdopt);
   QELBaseUnknown_var b(new KTFeature("KTSheet", 2), QELAdopt);

@@ -204,6 +204,9 @@ void QELContainer::remove(int mode) {
     catalog->Release();
   }
   QELModelEventsHub::Forget(this);
+  // Extensions of a removed container (its access to the other containers, its
+  // services) hold handles back on it; letting them go breaks those cycles.
+  QELDictionary::ReleaseExtensions(this);
   if (QELContainer* parent = _parent) {
     _parent = nullptr;
     parent->RemoveMember(this);

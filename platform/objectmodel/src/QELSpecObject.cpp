@@ -191,6 +191,9 @@ void QELSpecObject::remove(int mode) {
     father->Detach(this);
   }
   QELModelEventsHub::Forget(this);
+  // A removed feature lets go of its extensions: one holding handles back on it
+  // would otherwise keep both alive.
+  QELDictionary::ReleaseExtensions(this);
   if (QELContainer* container = _container) {
     _container = nullptr;
     container->RemoveMember(this);

@@ -1,0 +1,30 @@
+// The base of every geometric and topological object of the geometry stand-in:
+// reference counted, owned by one factory, and known there by an integer
+// persistent tag that lives as long as the object and finds it again.
+#pragma once
+
+#include "QELBaseUnknown.h"
+#include "QELMetaClass.h"
+
+class QELGeoFactory;
+
+class QELGeometry : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELGeometry(const QELGeometry&) = delete;
+  QELGeometry& operator=(const QELGeometry&) = delete;
+
+  // The tag given at creation: unique in the factory, never reused.
+  ULONG GetPersistentTag() const { return _tag; }
+  // The factory that owns the object; null once removed or once the factory is gone.
+  QELGeoFactory* GetContainer() const { return _factory; }
+
+ protected:
+  explicit QELGeometry(QELGeoFactory* factory);
+  ~QELGeometry() override;
+
+ private:
+  friend class QELGeoFactory;
+  QELGeoFactory* _factory = nullptr;
+  ULONG _tag = 0;
+};

@@ -1,0 +1,21 @@
+#include "QELGeometry.h"
+
+#include "QELOccBridge.h"
+
+QEL_IMPLEMENT_CLASS(QELGeometry, QELBaseUnknown, Implementation, "QELGeometry")
+
+QELGeometry::QELGeometry(QELGeoFactory* factory) : _factory(factory) {
+  if (!factory) return;
+  auto* data = factory->GetImplData();
+  _tag = data->nextTag++;
+  data->objects[_tag] = this;  // the creation reference becomes the factory's
+}
+
+QELGeometry::~QELGeometry() {
+  // Reached with the factory still set only when an owner released the factory's
+  // reference by mistake; keep the table free of a dangling entry.
+  if (_factory) {
+    _factory->GetImplData()->objects.erase(_tag);
+    _factory->GetImplData()->bodies.erase(_tag);
+  }
+}

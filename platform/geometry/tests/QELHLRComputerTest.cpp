@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include "QELCell.h"
+#include "QELException.h"
+#include "QELGeoFactory.h"
+#include "QELHLRComputer.h"
+#include "QELHLRCurve.h"
+#include "QELHLRDiscretizer.h"
+#include "QELHLRInputError.h"
+#include "QELHLRResultBrowser.h"
+#include "QELMathTransformation.h"
+#include "QELOccBridge.h"
+
+namespace {
+
+bool Near(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+// A 100 x 60 x 40 box with a vertical through hole of radius 10 at (50, 30) and its
+// front top edge (y = 0, z = 40) filleted with radius 5. Seen from the front (sight
+// +Y, up +Z), the view plane's x is the model's X and its y the model's Z.
+TopoDS_Shape BoxWithHoleAndFillet() {
+  TopoDS_Shape box = BRepPrimAPI_MakeBox(100, 60, 40).Shape();
+  TopoDS_Shape hole =
+      BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 30, -1), gp_Dir(0, 0, 1)), 10, 42).Shape();
+  TopoDS_Shape cut = BRepAlgoAPI_Cut(box, hole).Shape();
+  BRepFilletAPI_MakeFillet fillet(cut);
+  for (TopExp_Explorer x(cut, TopAbs_EDGE); x.More(); x.Next()) {
+    BRepAdaptor_Curve c(TopoDS::Edge(x.Current()));
+    gp_Pnt mid = c.Value(0.5 * (c.FirstParameter() + c.LastParameter()));
+    if (c.GetType() == GeomAbs_Line && std::fabs(mid.Y()) < 1e-6 && std::fabs(mid.Z() - 40) < 1e-6)
+      fillet.Add(5, TopoDS::Edge(x.Current()));
+  }
+  return fillet.Shape();
+}
+
+struct PieceInfo {
+  QELHLREdge* edge;
+  int visibility;
+  QELCell* origin;
+  QELMathPoint2D a, b;  // ends on the view plane
+};
+
+class HLRTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    factory = new QELGeoFactory();
+    computer = new QELHLRComputer();
+  }
+  void TearDown() override {
+    computer->Release();
+    for (QELBody* b : bodies)
+      if (b) b->Release();
+    factory->Release();
+  }
+  QELBody* MakeBody(const TopoDS_Shape& shape) {
+    QELBody* body = QELOccMakeBody(factory, shape);
+    bodies.push_back(body);
+    return body;
+  }
+  void Front() {
+    computer->SetViewParameters(QELMathDirection(0, 1, 0));
+    computer->SetUpVector(QELMathVector(0, 0, 1));
+  }
+  // Every piece of body id, walked as a caller does.
+  std::vector<PieceInfo> Walk(int id) {
+    std::vector<PieceInfo> pieces;
+    QELHLRResultBrowser* browser = computer->GetResult();
+    browser->SelectBody(id);
+    if (!browser->HasCurrent()) return pieces;
+    do {
+      do {
+        double s = 0, e = 0;
+        QELHLRCurve* curve = browser->GetResultCurve(s, e);
+        EXPECT_NE(curve, nullptr);
+        if (!curve) continue;
+        pieces.push_back({browser->GetCurrentEdge(), browser->GetVisibility(),
+                          browser->GetGeometry3D(), curve->Eval2D(s), curve->Eval2D(e)});
+      } while (browser->NextPiece());
+    } while (browser->NextEdge());
+    return pieces;
+  }
+  QELGeoFactory* factory = nullptr;
+  QELHLRComputer* computer = nullptr;
+  std::vector<QELBody*> bodies;
+};
+
+// The cylindrical face of body with the given radius.
+QELCell* CylinderFace(QELBody* body, double radius) {
+  for (TopExp_Explorer x(QELOccShape(body), TopAbs_FACE); x.More(); x.Next()) {
+    BRepAdaptor_Surface s(TopoDS::Face(x.Current()));
+    if (s.GetType() == GeomAbs_Cylinder && Near(s.Cylinder().Radius(), radius))
+      return QELOccCell(body, x.Current());
+  }
+  return nullptr;
+}
+
+TEST_F(HLRTest, BoxWithHoleAndFilletFromTheFront) {
+  QELBody* body = MakeBody(BoxWithHoleAndFillet());
+  Front();
+  int id = computer->AddBody(body);
+  EXPECT_NE(id, 0);
+  computer->Compute();
+  std::vector<PieceInfo> visibleOnly = Walk(id);
+  ASSERT_FALSE(visibleOnly.empty());
+  for (const PieceInfo& p : visibleOnly) EXPECT_EQ(p.visibility, 0);
+
+  computer->SetOutputHiddenLines();
+  computer->Compute();
+  std::vector<PieceInfo> pieces = Walk(id);
+  QELCell* holeFace = CylinderFace(body, 10);
+  ASSERT_NE(holeFace, nullptr);
+
+  int outline = 0, holeHidden = 0, smooth = 0;
+  for (const PieceInfo& p : pieces) {
+    // Every piece knows where it comes from, and its faces belong to the body.
+    ASSERT_NE(p.origin, nullptr);
+    EXPECT_TRUE(p.origin->BelongsTo(body));
+    ASSERT_GE(p.edge->GetCountFaces(), 1);
+    for (int i = 1; i <= p.edge->GetCountFaces(); ++i)
+      EXPECT_TRUE(p.edge->GetFace(i)->GetFace()->BelongsTo(body));
+    if (!p.edge->IsSilhouette()) {
+      EXPECT_EQ(p.origin, p.edge->GetEdge());
+      EXPECT_EQ(p.edge->GetCountFaces(), 2);
+    }
+    // Visible outline: the sides from the bottom to the fillet, x = 0 and x = 100.
+    if (p.visibility == 0 && p.edge->GetNature() == QELHLREdge::Sharp &&
+        (Near(p.a.GetX(), 0) || Near(p.a.GetX(), 100)) && Near(p.a.GetX(), p.b.GetX()) && Near(std::fabs(p.a.GetY() - p.b.GetY()), 35))
+      ++outline;
+    // The hole's silhouettes, x = 40 and x = 60, hidden over the full height.
+    if (p.visibility == 1 && p.edge->IsSilhouette() && p.origin == holeFace &&
+        (Near(p.a.GetX(), 40) || Near(p.a.GetX(), 60)) &&
+        Near(std::fabs(p.a.GetY() - p.b.GetY()), 40))
+      ++holeHidden;
+    // The fillet meets the front face tangentially at z = 35: a visible smooth edge
+    // across the whole width, whose curvature jumps by 1/5.
+    if (p.visibility == 0 && p.edge->GetNature() == QELHLREdge::Smooth && Near(p.a.GetY(), 35) &&
+        Near(p.b.GetY(), 35) && Near(std::fabs(p.a.GetX() - p.b.GetX()), 100)) {
+      ++smooth;
+      EXPECT_EQ(p.edge->IsSmooth(), 1);
+      EXPECT_NEAR(p.edge->GetCurvatureStep(0.001), 0.2, 1e-6);
+    }
+  }
+  EXPECT_EQ(outline, 2);
+  EXPECT_EQ(holeHidden, 2);
+  EXPECT_EQ(smooth, 1);
+}
+
+TEST_F(HLRTest, CylinderFromTheSideGivesTwoSilhouettesOfItsFace) {
+  QELBody* body = MakeBody(BRepPrimAPI_MakeCylinder(gp_Ax2(gp::Origin(), gp::DZ()), 10, 50).Shape());
+  QELCell* face = CylinderFace(body, 10);
+  Front();
+  // Placed 100 to the right: the silhouettes move with the body.
+  QELMathTransformation position(QELMathVector(100, 0, 0));
+  int id = computer->AddBody(body, &position);
+  computer->Compute();
+  std::set<long> xs;
+  for (const PieceInfo& p : Walk(id)) {
+    if (!p.edge->IsSilhouette()) continue;
+    EXPECT_EQ(p.visibility, 0);
+    EXPECT_EQ(p.origin, face);
+    EXPECT_EQ(p.edge->GetSilhouetteFace(), face);
+    EXPECT_TRUE(Near(p.a.GetX(), p.b.GetX()));
+    EXPECT_TRUE(Near(std::fabs(p.a.GetY() - p.b.GetY()), 50));
+    xs.insert(std::lround(p.a.GetX()));
+  }
+  EXPECT_EQ(xs, (std::set<long>{90, 110}));
+}
+
+TEST_F(HLRTest, SplitCircleComesBackAsOnePiecePerVisibility) {
+  // Seen from above, the hole's top circle is cut at the silhouette vertices of its
+  // face; the pieces of one visibility must come back joined.
+  QELBody* body = MakeBody(BoxWithHoleAndFillet());
+  computer->SetViewParameters(QELMathDirection(0, 0, -1));
+  computer->SetUpVector(QELMathVector(0, 1, 0));
+  int id = computer->AddBody(body);
+  computer->Compute();
+  int circles = 0;
+  for (const PieceInfo& p : Walk(id)) {
+    if (p.edge->GetCurve()->GetKind() != QELHLRCurve::Circle) continue;
+    ++circles;
+    EXPECT_EQ(p.edge->GetPieces().size(), 1u);
+    EXPECT_TRUE(p.a.IsEqual(p.b, 1e-6));  // closed: one full turn
+  }
+  EXPECT_EQ(circles, 1);
+}
+
+TEST_F(HLRTest, ErrorsAndLifecycle) {
+  QELBody* body = MakeBody(BRepPrimAPI_MakeBox(10, 10, 10).Shape());
+  EXPECT_EQ(computer->AddBody(nullptr), 0);
+  EXPECT_EQ(computer->AddBody(body), 1);
+  EXPECT_EQ(computer->AddBody(body), 2);
+  EXPECT_EQ(computer->GetCountBodies(), 2);
+  EXPECT_EQ(computer->GetResult(), nullptr);
+  computer->Compute();
+  QELHLRResultBrowser* browser = computer->GetResult();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->Build(), 1);
+  // An identifier the computation did not have: an input error, selection unchanged.
+  browser->SelectBody(2);
+  try {
+    browser->SelectBody(3);
+    FAIL() << "no error";
+  } catch (const QELException& e) {
+    EXPECT_TRUE(e.Error()->IsAKindOf("QELHLRInputError"));
+    EXPECT_TRUE(e.Error()->IsAKindOf("QELError"));
+  }
+  EXPECT_EQ(browser->GetSelectedBody(), 2);
+  // A scaled position cannot be a body's place.
+  QELMathTransformation scaled(QELMath3x3Matrix(2, 0, 0, 0, 2, 0, 0, 0, 2), QELMathVector());
+  EXPECT_THROW(computer->AddBody(body, &scaled), QELException);
+  EXPECT_EQ(computer->GetCountBodies(), 2);
+  // Eye on the target: no view.
+  computer->SetViewParameters(QELMathPoint(1, 2, 3), QELMathPoint(1, 2, 3), 2);
+  EXPECT_THROW(computer->Compute(), QELException);
+  computer->ReleaseResult();
+  EXPECT_EQ(computer->GetResult(), nullptr);
+  computer->Reset();
+  EXPECT_EQ(computer->GetCountBodies(), 0);
+  // A body without a shape is kept (its identifier answers) but has no edges.
+  QELBody* empty = MakeBody(TopoDS_Shape());
+  if (empty) {
+    int emptyId = computer->AddBody(empty);
+    computer->Compute();
+    computer->GetResult()->SelectBody(emptyId);
+    EXPECT_EQ(computer->GetResult()->HasCurrent(), 0);
+    computer->Reset();
+  }
+  computer->Compute();  // nothing to do, still a result
+  ASSERT_NE(computer->GetResult(), nullptr);
+  EXPECT_THROW(computer->GetResult()->SelectBody(1), QELException);
+}
+
+TEST_F(HLRTest, PerspectiveKeepsNearerThingsBigger) {
+  QELBody* body = MakeBody(BRepPrimAPI_MakeBox(gp_Pnt(-10, -10, -10), 20, 20, 20).Shape());
+  computer->SetViewParameters(QELMathPoint(0, -100, 0), QELMathPoint(0, 0, 0), 2);
+  computer->SetUpVector(QELMathVector(0, 0, 1));
+  int id = computer->AddBody(body);
+  computer->Compute();
+  double maxX = 0;
+  for (const PieceInfo& p : Walk(id)) maxX = std::max({maxX, p.a.GetX(), p.b.GetX()});
+  // The front face (y = -10) is seen from 90: its half width 10 appears as 10*100/90.
+  EXPECT_NEAR(maxX, 1000.0 / 90.0, 1e-6);
+}
+
+TEST_F(HLRTest, NoRealComputationListsFacesWithLoops) {
+  QELBody* body = MakeBody(BoxWithHoleAndFillet());
+  int id = computer->AddBody(body);
+  computer->SetToNoRealComputation();
+  computer->Compute();
+  QELHLRResultBrowser* browser = computer->GetResult();
+  browser->SelectBody(id);
+  std::set<QELHLRFace*> met;
+  ASSERT_TRUE(browser->HasCurrent());
+  do {
+    do {
+      EXPECT_EQ(browser->GetVisibility(), 2);
+      for (int i = 1; i <= browser->GetCountFaces(); ++i) met.insert(browser->GetFace(i));
+    } while (browser->NextPiece());
+  } while (browser->NextEdge());
+  std::vector<QELHLRFace*> faces;
+  browser->GetFaces(faces);
+  EXPECT_EQ(met.size(), faces.size());
+  EXPECT_EQ(faces.size(), 8u);
+
+  // The bottom face (z = 0) has an outer rectangle and the hole's circle.
+  QELHLRDiscretizer discretizer(0.01);
+  int checked = 0;
+  for (QELHLRFace* face : faces) {
+    std::vector<QELHLRLoop*> loops;
+    face->GetLoops(loops);
+    if (loops.size() != 2) continue;
+    std::vector<QELHLRCoedge*> coedges;
+    loops[1]->GetCoedges(coedges);
+    EXPECT_EQ(loops[0]->IsOuter(), 1);
+    for (QELHLRCoedge* c : coedges) {
+      EXPECT_TRUE(c->GetAssociatedEdge()->BelongsTo(body));
+      std::vector<QELMathPoint> points;
+      int n = discretizer.Discretize(c->GetCurve(), c->GetStartParam(), c->GetEndParam(), points);
+      EXPECT_GT(n, 8);
+      for (const QELMathPoint& p : points)
+        EXPECT_NEAR(std::hypot(p.GetX() - 50, p.GetY() - 30), 10, 1e-6);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST_F(HLRTest, RealPartFromTheFront) {
+  std::filesystem::path file =
+      std::filesystem::path(QEL_TEST_DATA_DIR) / "models" / "face_recognition_sample_part.stp";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "missing " << file;
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(file.string().c_str()), IFSelect_RetDone);
+  reader.TransferRoots();
+  QELBody* body = MakeBody(reader.OneShape());
+  Front();
+  computer->SetOutputHiddenLines();
+  int id = computer->AddBody(body);
+  computer->Compute();
+  // The file also holds construction wires: their edges border no face.
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+  TopExp::MapShapesAndAncestors(QELOccShape(body), TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+  int visible = 0, hidden = 0;
+  for (const PieceInfo& p : Walk(id)) {
+    (p.visibility == 0 ? visible : hidden)++;
+    ASSERT_NE(p.origin, nullptr);
+    EXPECT_TRUE(p.origin->BelongsTo(body));
+    EXPECT_EQ(p.origin->GetDimension(), p.edge->IsSilhouette() ? 2 : 1);
+    if (p.edge->GetNature() == QELHLREdge::Silhouette) {
+      EXPECT_EQ(p.edge->GetCountFaces(), 1);
+      continue;
+    }
+    TopTools_MapOfShape faces;
+    for (const TopoDS_Shape& f : edgeFaces.FindFromKey(QELOccShape(p.edge->GetEdge())))
+      faces.Add(f);
+    EXPECT_EQ(p.edge->GetCountFaces(), faces.Extent());
+  }
+  EXPECT_GT(visible, 0);
+  EXPECT_GT(hidden, 0);
+}
+
+}  // namespace

@@ -11,6 +11,10 @@ type="Release"
 if [ "$sanitize" = "ON" ]; then
   build="build-sanitize"
   type="Debug"
+  # Full stacks through the geometry engine, so that its own one-time tables (and
+  # only those) can be told apart from the project's leaks.
+  export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 jobs="$(nproc)"
 

@@ -93,10 +93,10 @@ int QELCallbackManager::DispatchCallbacks(QELBaseUnknown* publisher,
     auto it = t.entries.find(id);
     if (it == t.entries.end()) continue;  // removed by an earlier callback
     Entry e = it->second;
-    // The subscriber stays alive through its own callback even if it lets go of itself.
-    e.subscriber->AddRef();
+    // The subscriber stays alive through its own callback even if it lets go of
+    // itself, and is let go even when the callback raises.
+    QELBaseUnknown_var alive(static_cast<QELBaseUnknown*>(e.subscriber));
     (e.subscriber->*e.method)(publisher, notification, e.data, id);
-    e.subscriber->Release();
     ++called;
   }
   return called;
@@ -109,6 +109,12 @@ HRESULT QELModelEventsHub::Dispatch(QELBaseUnknown* object, QELNotification* not
   if (std::find(t.dispatching.begin(), t.dispatching.end(), who) != t.dispatching.end())
     return S_OK;  // a connection cycle: this object has had the notification already
   t.dispatching.push_back(who);
+  // A callback may raise (a subscriber refusing a deletion): the object must not stay
+  // marked as dispatching, or it would never be notified again.
+  struct Unmark {
+    std::vector<const QELBaseUnknown*>& dispatching;
+    ~Unmark() { dispatching.pop_back(); }
+  } unmark{t.dispatching};
   QELCallbackManager::DispatchCallbacks(object, notification);
   std::vector<QELBaseUnknown*> parents;
   if (auto it = t.parents.find(who); it != t.parents.end()) parents = it->second;
@@ -118,14 +124,9 @@ HRESULT QELModelEventsHub::Dispatch(QELBaseUnknown* object, QELNotification* not
     if (again == t.parents.end() ||
         std::find(again->second.begin(), again->second.end(), parent) == again->second.end())
       continue;
-    QELIModelEvents* events = nullptr;
-    if (SUCCEEDED(parent->QueryInterface(IID_QELIModelEvents, reinterpret_cast<void**>(&events))) &&
-        events) {
-      events->Dispatch(notification);
-      events->Release();
-    }
+    QELIModelEvents_var events(parent);
+    if (events) events->Dispatch(notification);
   }
-  t.dispatching.pop_back();
   return S_OK;
 }
 

@@ -75,9 +75,11 @@ T* Ask(QELBaseUnknown* object) {
   return static_cast<T*>(out);
 }
 
+// A subscriber may raise while the notification is dispatched: the handle lets go of
+// the notification either way.
 void Send(QELSpecObject* publisher, QELNotification* notification) {
+  QELBaseUnknown_var held(notification, QELAdopt);
   publisher->Dispatch(notification);
-  notification->Release();
 }
 
 }  // namespace
@@ -177,7 +179,9 @@ QELBaseUnknown* QELSpecObject::GetContainer() {
 
 void QELSpecObject::remove(int mode) {
   if (_removed) return;
-  AddRef();  // leaving the container must not end this call
+  // Leaving the container must not end this call; the handle also lets go when a
+  // subscriber of the deletion raises and the removal stops there.
+  QELBaseUnknown_var keepAlive(static_cast<QELBaseUnknown*>(this));
   if (mode == 0) Send(this, new QELDelete(this));
   _removed = true;
   // Components go with their father; references and externals are let go.
@@ -198,7 +202,6 @@ void QELSpecObject::remove(int mode) {
     _container = nullptr;
     container->RemoveMember(this);
   }
-  Release();
 }
 
 HRESULT QELSpecObject::Dispatch(QELNotification* notification) {

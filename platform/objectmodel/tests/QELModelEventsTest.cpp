@@ -2,6 +2,8 @@
 // connections that pass notifications on.
 #include <gtest/gtest.h>
 
+#include "QELError.h"
+#include "QELException.h"
 #include "QELInterfaceEvents.h"
 #include "QELObjectModelTestObjects.h"
 
@@ -124,3 +126,28 @@ TEST_F(QELModelEventsTest, SubscribersOfferTheirSubscriptionBookkeeping) {
 }
 
 }  // namespace
+
+namespace {
+// Refuses every deletion by raising, as a subscriber guarding a feature does.
+class OMTestRefuser : public QELEventSubscriber {
+ public:
+  void Refuse(QELBaseUnknown*, QELNotification*, void*, QELCallback) {
+    (new QELError(0, "Refused", "OMTests"))->Throw(__FILE__, __LINE__, nullptr);
+  }
+};
+}  // namespace
+
+TEST_F(QELModelEventsTest, ARaisingSubscriberLeavesThePublisherAbleToNotify) {
+  QELISpecObject_var f = OMInstance(t.drawing, "OMTestItem", "F");
+  QELBaseUnknown_var holder(new OMTestRefuser, QELAdopt);
+  auto* refuser = static_cast<OMTestRefuser*>(static_cast<QELBaseUnknown*>(holder));
+  QELCallback refusal = refuser->AddCallback(
+      f, "QELDelete", static_cast<QELCallbackMethod>(&OMTestRefuser::Refuse), nullptr);
+  EXPECT_THROW(LifeCycleObject_var(f)->remove(0), QELException);
+  EXPECT_EQ(holder->GetRefCount(), 1u);  // the dispatch let go of the subscriber
+  // The feature is still there and still tells its subscribers.
+  recorder->AddCallback(f, "QELModify", OMTestRecorder::Method(), nullptr);
+  QELISpecAttrAccess_var(f)->SetInteger(OMKey(f, "Count"), 4, 0);
+  EXPECT_EQ(recorder->received.size(), 1u);
+  EXPECT_EQ(refuser->RemoveCallback(refusal), S_OK);
+}

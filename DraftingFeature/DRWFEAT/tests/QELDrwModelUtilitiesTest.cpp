@@ -16,7 +16,10 @@
 #include "QELIDftViewMakeUp.h"
 #include "QELIFormatable.h"
 #include "QELIModelEvents.h"
+#include "QELIDrawing.h"
+#include "QELIGenDimStorage.h"
 #include "QELISheet.h"
+#include "QELISheetFrame.h"
 #include "QELISpecAttrAccess.h"
 #include "QELISpecAttrKey.h"
 #include "QELPathElement.h"
@@ -44,14 +47,38 @@ class DrwNtfTestView : public QELBaseUnknown {
 class DrwNtfTestSheet : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
-  DRW_NTF_SLOT(00) DRW_NTF_SLOT(01) DRW_NTF_SLOT(02) DRW_NTF_SLOT(03) DRW_NTF_SLOT(04)
+  QELUnicodeString GetComment() { return {}; }
+  double GetScale() { return 1; }
+  QELIDrawing_var GetDrawing() { return {}; }
+  HRESULT ConvertToDetailSheet() { return E_NOTIMPL; }
+  HRESULT IsDetail(int&) { return E_NOTIMPL; }
   QELIView_var GetCurrentView() { return QELIView_var(); }
-  DRW_NTF_SLOT(06) DRW_NTF_SLOT(07) DRW_NTF_SLOT(08) DRW_NTF_SLOT(09) DRW_NTF_SLOT(10) DRW_NTF_SLOT(11)
-  DRW_NTF_SLOT(12) DRW_NTF_SLOT(13) DRW_NTF_SLOT(14) DRW_NTF_SLOT(15) DRW_NTF_SLOT(16) DRW_NTF_SLOT(17)
-  DRW_NTF_SLOT(18) DRW_NTF_SLOT(19) DRW_NTF_SLOT(20) DRW_NTF_SLOT(21) DRW_NTF_SLOT(22) DRW_NTF_SLOT(23)
-  DRW_NTF_SLOT(24) DRW_NTF_SLOT(25) DRW_NTF_SLOT(26) DRW_NTF_SLOT(27)
+  HRESULT GetCurrentViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
+  QELIView_var GetBackgroundView() { return {}; }
+  HRESULT GetBackgroundViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
+  QELIView_var GetMainView() { return {}; }
+  HRESULT GetMainViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
+  QELListVal<QELISpecObject_var> GetViewList() { return {}; }
+  QELISheetFrame_var GetSheetFrame() { return {}; }
+  QELListValQELBaseUnknown_var GetGenDimList() { return {}; }
+  void SetComment(const QELUnicodeString&) {}
+  void SetScale(double&) {}
+  HRESULT SetCurrentViewMakeUp(QELIDftViewMakeUp*) { return E_NOTIMPL; }
+  void SetCurrentView(QELIView_var) {}
+  void SetPickMode(int&) {}
+  void AddGenDim(QELIGenDimStorage_var) {}
+  void RemoveGenDim(QELIGenDimStorage_var) {}
+  HRESULT AddViewMakeUp(QELIDftViewMakeUp*, int) { return E_NOTIMPL; }
+  void AddView(QELIView_var, double, double) {}
+  void DuplicatePropertiesFrom(QELISheet_var) {}
+  int GetViewAddedFlag() { return 0; }
+  void SetViewAddedFlag(int&) {}
+  int IsCurrent() { return 0; }
+  int GetFramePoints(double&, double&, double&, double&) { return 0; }
   QELIFormatable_var GetFormat() { return QELIFormatable_var(); }
-  DRW_NTF_SLOT(29) DRW_NTF_SLOT(30) DRW_NTF_SLOT(31)
+  void SetFormat(QELISpecObject_var) {}
+  int GetProjectionMethod() { return 0; }
+  void SetProjectionMethod(int) {}
 };
 
 class DrwNtfTestMakeUp : public QELBaseUnknown {

@@ -123,7 +123,44 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
   StartUp(catalog, DfDrawing)
       .AddAttribute("Comment", K::String)
       .AddAttribute("Responsible", K::String)
-      .AddAttribute("DimUnicity", K::Integer);
+      .AddAttribute("DimUnicity", K::Integer)
+      .AddAttribute("DimAssociativity", K::Boolean)
+      .AddAttribute("Current_Sheet", K::Integer)
+      .AddAttribute("SheetList", K::List, K::Component)
+      .AddAttribute("FormatList", K::List, K::Component)
+      .AddAttribute("TechnoFeatures", K::List, K::SpecObject);
+
+  StartUp(catalog, DfSheet)
+      .AddAttribute("Comment", K::String)
+      .AddAttribute("ViewMU", K::List, K::Component)
+      .AddAttribute("ViewList", K::List, K::Component)
+      .AddAttribute("Current_View", K::Integer)
+      .AddAttribute("Detail", K::Boolean)
+      .AddAttribute("GenDim", K::List, K::Component)
+      .AddAttribute("Scale", K::Real)
+      .AddAttribute("FormatSheet", K::Component)
+      .AddAttribute("ProjectionMethod", K::Octet)
+      .AddAttribute("Alias", K::String);
+
+  StartUp(catalog, DfDrwDressUp)
+      .AddAttribute("DrwArrowList", K::List, K::Component)
+      .AddAttribute("DimensionList", K::List, K::Component)
+      .AddAttribute("DrwTextList", K::List, K::Component)
+      .AddAttribute("CenterAxisLine", K::List, K::Component)
+      .AddAttribute("AreaFillList", K::List, K::Component);
+
+  // The sheet format has no type constant of its own ("Format" is another start-up).
+  // Its sizes are knowledge parameters, which are objects outside the feature model.
+  catalog.AddStartUp("DrwFormat", "DrawingFeature")
+      .AddAttribute("FormatName", K::String)
+      .AddAttribute("Standard", K::String)
+      .AddAttribute("FitToViews", K::Integer)
+      .AddAttribute("SameAsPrinter", K::Integer)
+      .AddAttribute("Orientation", K::Integer)
+      .AddAttribute("Roll", K::Integer)
+      .AddAttribute("ShowFormat", K::Integer)
+      .AddAttribute("FormatHeight", K::External)
+      .AddAttribute("FormatWidth", K::External);
 
   StartUp(catalog, DfDrwStandard)
       .AddAttribute("StandardName", K::String);

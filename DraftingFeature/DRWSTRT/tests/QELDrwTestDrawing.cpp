@@ -8,13 +8,12 @@
 #include "QELIFormatable.h"
 #include "QELISheet.h"
 #include "QELIView.h"
+#include "QELIGenDimStorage.h"
+#include "QELISheetFrame.h"
 #include "QELMetaClass.h"
 #include "TIE_QELIDrawing.h"
 #include "TIE_QELIFormatable.h"
 #include "TIE_QELISheet.h"
-
-#define DRW_TEST_SLOT(n) \
-  HRESULT Slot##n() { return E_NOTIMPL; }
 
 namespace {
 
@@ -62,19 +61,42 @@ class DrwTestSheet : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
   explicit DrwTestSheet(DrwTestSheetSetting setting = {}) : _setting(std::move(setting)) {}
-  DRW_TEST_SLOT(00) DRW_TEST_SLOT(01) DRW_TEST_SLOT(02) DRW_TEST_SLOT(03) DRW_TEST_SLOT(04)
+  QELUnicodeString GetComment() { return {}; }
+  double GetScale() { return 1; }
+  QELIDrawing_var GetDrawing();
+  HRESULT ConvertToDetailSheet() { return E_NOTIMPL; }
+  HRESULT IsDetail(int&) { return E_NOTIMPL; }
   QELIView_var GetCurrentView() { return QELIView_var(); }
-  DRW_TEST_SLOT(06) DRW_TEST_SLOT(07) DRW_TEST_SLOT(08) DRW_TEST_SLOT(09) DRW_TEST_SLOT(10)
-  DRW_TEST_SLOT(11) DRW_TEST_SLOT(12) DRW_TEST_SLOT(13) DRW_TEST_SLOT(14) DRW_TEST_SLOT(15)
-  DRW_TEST_SLOT(16) DRW_TEST_SLOT(17) DRW_TEST_SLOT(18) DRW_TEST_SLOT(19) DRW_TEST_SLOT(20)
-  DRW_TEST_SLOT(21) DRW_TEST_SLOT(22) DRW_TEST_SLOT(23) DRW_TEST_SLOT(24) DRW_TEST_SLOT(25)
-  DRW_TEST_SLOT(26) DRW_TEST_SLOT(27)
+  HRESULT GetCurrentViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
+  QELIView_var GetBackgroundView() { return {}; }
+  HRESULT GetBackgroundViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
+  QELIView_var GetMainView() { return {}; }
+  HRESULT GetMainViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
+  QELListVal<QELISpecObject_var> GetViewList() { return {}; }
+  QELISheetFrame_var GetSheetFrame();
+  QELListValQELBaseUnknown_var GetGenDimList() { return {}; }
+  void SetComment(const QELUnicodeString&) {}
+  void SetScale(double&) {}
+  HRESULT SetCurrentViewMakeUp(QELIDftViewMakeUp*) { return E_NOTIMPL; }
+  void SetCurrentView(QELIView_var) {}
+  void SetPickMode(int&) {}
+  void AddGenDim(QELIGenDimStorage_var) {}
+  void RemoveGenDim(QELIGenDimStorage_var) {}
+  HRESULT AddViewMakeUp(QELIDftViewMakeUp*, int) { return E_NOTIMPL; }
+  void AddView(QELIView_var, double, double) {}
+  void DuplicatePropertiesFrom(QELISheet_var) {}
+  int GetViewAddedFlag() { return 0; }
+  void SetViewAddedFlag(int&) {}
+  int IsCurrent() { return 0; }
+  int GetFramePoints(double&, double&, double&, double&) { return 0; }
   QELIFormatable_var GetFormat() {
     if (!_setting.hasFormat) return QELIFormatable_var();
     QELBaseUnknown_var format(new DrwTestFormat(_setting.standard), QELAdopt);
     return QELIFormatable_var(format);
   }
-  DRW_TEST_SLOT(29) DRW_TEST_SLOT(30) DRW_TEST_SLOT(31)
+  void SetFormat(QELISpecObject_var) {}
+  int GetProjectionMethod() { return 0; }
+  void SetProjectionMethod(int) {}
 
  private:
   DrwTestSheetSetting _setting;
@@ -84,18 +106,35 @@ class DrwTestSheet : public QELBaseUnknown {
 class DrwTestDrawingRoot : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
-  DRW_TEST_SLOT(00) DRW_TEST_SLOT(01) DRW_TEST_SLOT(02) DRW_TEST_SLOT(03) DRW_TEST_SLOT(04)
-  DRW_TEST_SLOT(05) DRW_TEST_SLOT(06) DRW_TEST_SLOT(07) DRW_TEST_SLOT(08) DRW_TEST_SLOT(09)
-  DRW_TEST_SLOT(10) DRW_TEST_SLOT(11)
+  QELUnicodeString GetComment() { return {}; }
+  QELUnicodeString GetResponsible() { return {}; }
+  int GetDimAssociativity() { return 0; }
+  int GetDimUnicity() { return 0; }
+  void SetComment(const QELUnicodeString&) {}
+  void SetResponsible(const QELUnicodeString&) {}
+  void SetDimAssociativity(int) {}
+  void SetDimUnicity(int) {}
+  void AddSheet(QELISheet_var) {}
+  void RemoveSheet(QELISheet_var) {}
+  QELListVal<QELISpecObject_var> GetFormatList() { return {}; }
+  void AddFormats(const QELListVal<QELISpecObject_var>&) {}
   QELISheet_var GetCurrentSheet() {
     auto it = Settings().find(GetImpl());
     if (it == Settings().end() || !it->second.hasSheet) return QELISheet_var();
     QELBaseUnknown_var sheet(new DrwTestSheet(it->second), QELAdopt);
     return QELISheet_var(sheet);
   }
-  DRW_TEST_SLOT(13) DRW_TEST_SLOT(14) DRW_TEST_SLOT(15) DRW_TEST_SLOT(16) DRW_TEST_SLOT(17)
-  DRW_TEST_SLOT(18) DRW_TEST_SLOT(19)
+  void SetCurrentSheet(QELISheet_var) {}
+  QELListVal<QELISpecObject_var> GetSheetList() { return {}; }
+  void AddTechnoFeature(QELISpecObject_var) {}
+  void RemoveTechnoFeature(QELISpecObject_var) {}
+  void ListTechnoFeatures(const char*, QELListVal<QELISpecObject_var>&) {}
+  QELUnicodeString GetNextViewIdent() { return {}; }
+  int IsViewNameUsed(QELIView_var, const QELUnicodeString&) { return 0; }
 };
+
+QELIDrawing_var DrwTestSheet::GetDrawing() { return {}; }
+QELISheetFrame_var DrwTestSheet::GetSheetFrame() { return {}; }
 
 QEL_IMPLEMENT_CLASS(DrwTestFormat, QELBaseUnknown, Implementation, "DraftingFeatureTests")
 QEL_IMPLEMENT_CLASS(DrwTestSheet, QELBaseUnknown, Implementation, "DraftingFeatureTests")

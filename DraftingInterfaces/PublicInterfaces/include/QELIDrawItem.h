@@ -10,6 +10,7 @@ class QELCurve;
 class QELFace;
 class QELGeoFactory;
 class QELIProduct_var;
+class QELMathBox2D;
 class QELISpecObject_var;
 class QELPCurve_var;
 
@@ -36,7 +37,8 @@ class QELIDrawItem : public QELBaseUnknown {
   virtual QELBody_var GetBody() = 0;
   // Empty for an item that is not a section result.
   virtual QELISpecObject_var GetSectionData() = 0;
-  virtual HRESULT Slot16() = 0;
+  // The box of the item's curve in view coordinates; empty when it has no curve.
+  virtual QELMathBox2D GetBox2D() = 0;
   virtual HRESULT Slot17() = 0;
   virtual HRESULT Slot18() = 0;
   // Finds the faces again from their persistent tags after a reload.

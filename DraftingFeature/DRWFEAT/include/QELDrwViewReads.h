@@ -1,0 +1,41 @@
+// What the drawing root and the sheet read of a view and of its make-up. The view's
+// own interface does not name these operations yet, so they are read from the data the
+// view and its make-up keep: the view's "Type", "ViewName", "Name", "Lock" and
+// "HlrViewattr", the view-name feature's "Ident", the generated-view feature's
+// "GeneratedGeometry" and the make-up's position, angle and scale.
+#pragma once
+
+#include "QELBaseUnknown.h"
+#include "QELISpecObject.h"
+#include "QELUnicodeString.h"
+
+class QELIDftViewMakeUp;
+
+// The view a make-up places, as a feature; empty when it has none.
+QELISpecObject_var DrwViewOfMakeUp(QELIDftViewMakeUp* makeUp);
+// The make-up behind a feature or object; null when it is none. The caller releases it.
+QELIDftViewMakeUp* DrwAsMakeUp(QELBaseUnknown* object);
+
+// The view type of the view (0 background, 13 main view...); 12 when it has none.
+int DrwViewType(QELBaseUnknown* view);
+// True when the view's "Lock" holds true.
+bool DrwViewIsLocked(QELBaseUnknown* view);
+// False when the view has no name feature; otherwise true, with the text of its "Ident".
+bool DrwViewIdent(QELBaseUnknown* view, QELUnicodeString& ident);
+// The text of the view's "Name" parameter; empty without a name feature.
+QELUnicodeString DrwViewNameText(QELBaseUnknown* view);
+
+// The generated-view feature of the view when it holds generated geometry; empty when
+// the view was never generated.
+QELBaseUnknown_var DrwGeneratedResult(QELBaseUnknown* view);
+// The box of a generated-view feature's geometry in view coordinates (xmin, ymin,
+// xmax, ymax). View generation computes it; its reader is installed by view generation
+// (and by tests) until the generated-view interface names the operation. Without a
+// reader, or when the reader cannot give it, there is no box.
+using DrwGeneratedBoxReader = bool (*)(QELBaseUnknown* generatedView, double box[4]);
+void DrwSetGeneratedBoxReader(DrwGeneratedBoxReader reader);
+bool DrwGeneratedBox(QELBaseUnknown* generatedView, double box[4]);
+
+// A point of the view mapped onto its sheet through the make-up: turned by its angle
+// (radians, counter-clockwise), scaled, then moved to its position.
+void DrwViewToSheet(QELIDftViewMakeUp* makeUp, const double view[2], double sheet[2]);

@@ -1,0 +1,128 @@
+#include "QELDrwViewReads.h"
+
+#include <cmath>
+
+#include "QELIDftViewMakeUp.h"
+#include "QELISpecAttrKey.h"
+#include "QELIWskParm.h"
+#include "QELSpecObject.h"
+
+namespace {
+
+DrwGeneratedBoxReader& Reader() {
+  static DrwGeneratedBoxReader reader = nullptr;
+  return reader;
+}
+
+QELSpecObject* FeatureOf(QELBaseUnknown* object) { return QELSpecObject::FromObject(object); }
+
+// The key of a feature's attribute, held by the handle.
+QELISpecAttrKey_var KeyOf(QELSpecObject* feature, const char* name) {
+  if (!feature) return {};
+  return QELISpecAttrKey_var(feature->GetAttrKey(name), QELAdopt);
+}
+
+bool IsList(QELISpecAttrKey* key) { return key->GetKind() == QELAttrKind::List; }
+QELAttrKind ValueKind(QELISpecAttrKey* key) { return IsList(key) ? key->GetElementKind() : key->GetKind(); }
+// The first value: position 1 of a list, else the single value.
+int Position(QELISpecAttrKey* key) { return IsList(key) ? 1 : 0; }
+
+QELISpecObject_var LinkedFeature(QELSpecObject* feature, const char* name) {
+  QELISpecAttrKey_var key = KeyOf(feature, name);
+  if (!key || !feature->HasValue(key, Position(key))) return {};
+  if (ValueKind(key) == QELAttrKind::External) {
+    QELBaseUnknown_var outside(feature->GetExternalObject(key, Position(key)), QELAdopt);
+    return QELISpecObject_var(outside);
+  }
+  return QELISpecObject_var(feature->GetSpecObject(key, Position(key)), QELAdopt);
+}
+
+// A text attribute, or the shown value of the parameter the attribute holds.
+bool TextOf(QELSpecObject* feature, const char* name, QELUnicodeString& text) {
+  QELISpecAttrKey_var key = KeyOf(feature, name);
+  if (!key || !feature->HasValue(key, Position(key))) return false;
+  if (ValueKind(key) == QELAttrKind::String) {
+    text = feature->GetString(key, Position(key));
+    return true;
+  }
+  QELBaseUnknown_var held;
+  if (ValueKind(key) == QELAttrKind::External)
+    held = QELBaseUnknown_var(feature->GetExternalObject(key, Position(key)), QELAdopt);
+  else if (ValueKind(key) == QELAttrKind::SpecObject || ValueKind(key) == QELAttrKind::Component)
+    held = QELBaseUnknown_var(feature->GetSpecObject(key, Position(key)), QELAdopt);
+  QELIWskParm_var parameter(held);
+  if (!parameter) return false;
+  text = parameter->Show();
+  return true;
+}
+
+}  // namespace
+
+QELIDftViewMakeUp* DrwAsMakeUp(QELBaseUnknown* object) {
+  void* out = nullptr;
+  if (!object || FAILED(object->QueryInterface(IID_QELIDftViewMakeUp, &out))) return nullptr;
+  return static_cast<QELIDftViewMakeUp*>(out);
+}
+
+QELISpecObject_var DrwViewOfMakeUp(QELIDftViewMakeUp* makeUp) {
+  if (!makeUp) return {};
+  QELIView* view = nullptr;
+  if (FAILED(makeUp->GetView(view)) || !view) return {};
+  QELISpecObject_var feature(view);
+  view->Release();
+  return feature;
+}
+
+int DrwViewType(QELBaseUnknown* view) {
+  QELSpecObject* feature = FeatureOf(view);
+  QELISpecAttrKey_var key = KeyOf(feature, "Type");
+  if (!key || ValueKind(key) != QELAttrKind::Integer || !feature->HasValue(key, 0)) return 12;
+  return feature->GetInteger(key, 0);
+}
+
+bool DrwViewIsLocked(QELBaseUnknown* view) {
+  QELSpecObject* feature = FeatureOf(view);
+  QELISpecAttrKey_var key = KeyOf(feature, "Lock");
+  if (!key || ValueKind(key) != QELAttrKind::Boolean || !feature->HasValue(key, 0)) return false;
+  return feature->GetInteger(key, 0) != 0;
+}
+
+bool DrwViewIdent(QELBaseUnknown* view, QELUnicodeString& ident) {
+  ident = QELUnicodeString();
+  QELISpecObject_var name = LinkedFeature(FeatureOf(view), "ViewName");
+  if (!name) return false;
+  TextOf(FeatureOf(name), "Ident", ident);
+  return true;
+}
+
+QELUnicodeString DrwViewNameText(QELBaseUnknown* view) {
+  QELUnicodeString text;
+  if (!LinkedFeature(FeatureOf(view), "ViewName")) return text;
+  TextOf(FeatureOf(view), "Name", text);
+  return text;
+}
+
+QELBaseUnknown_var DrwGeneratedResult(QELBaseUnknown* view) {
+  QELISpecObject_var generated = LinkedFeature(FeatureOf(view), "HlrViewattr");
+  QELISpecAttrKey_var key = KeyOf(FeatureOf(generated), "GeneratedGeometry");
+  if (!key || FeatureOf(generated)->GetListSize(key) < 1) return {};
+  return QELBaseUnknown_var(generated);
+}
+
+void DrwSetGeneratedBoxReader(DrwGeneratedBoxReader reader) { Reader() = reader; }
+
+bool DrwGeneratedBox(QELBaseUnknown* generatedView, double box[4]) {
+  return generatedView && Reader() && Reader()(generatedView, box);
+}
+
+void DrwViewToSheet(QELIDftViewMakeUp* makeUp, const double view[2], double sheet[2]) {
+  double x = 0.0, y = 0.0, angle = 0.0, scale = 1.0;
+  if (makeUp) {
+    makeUp->GetPosition(x, y);
+    makeUp->GetAngle(angle);
+    makeUp->GetScale(scale);
+  }
+  double c = std::cos(angle), s = std::sin(angle);
+  sheet[0] = x + scale * (c * view[0] - s * view[1]);
+  sheet[1] = y + scale * (s * view[0] + c * view[1]);
+}

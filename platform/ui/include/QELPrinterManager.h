@@ -1,0 +1,37 @@
+// The printers of the session, headless. No printer is attached here: the default
+// printer is a description that the sample program or a test sets, with one default
+// form (paper), "A4 ISO" portrait until something else is set.
+#pragma once
+
+#include "QELTypes.h"
+#include "QELUnicodeString.h"
+
+// A paper form: its name and size in millimetres; a roll has no fixed length.
+class QELPrintForm {
+ public:
+  QELPrintForm() = default;
+  QELPrintForm(const QELUnicodeString& name, double width, double height, int roll = 0)
+      : _name(name), _width(width), _height(height), _roll(roll ? 1 : 0) {}
+
+  const QELUnicodeString& GetName() const { return _name; }
+  double GetWidth() const { return _width; }
+  double GetHeight() const { return _height; }
+  int IsRoll() const { return _roll; }
+
+ private:
+  QELUnicodeString _name;
+  double _width = 0.;
+  double _height = 0.;
+  int _roll = 0;
+};
+
+class QELPrinterManager {
+ public:
+  // S_OK and the default printer's default form; E_FAIL, form untouched, when the
+  // session has no default printer.
+  static HRESULT GetDefaultForm(QELPrintForm& form);
+  // Makes a default printer with that default form.
+  static void SetDefaultForm(const QELPrintForm& form);
+  // The session has no default printer any more.
+  static void RemoveDefaultPrinter();
+};

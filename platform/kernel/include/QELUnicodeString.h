@@ -55,6 +55,10 @@ class QELUnicodeString {
   // 16-bit form (UTF-16). Code points above U+FFFF take two units, so the room
   // needed is GetLengthInUTF16() + 1 units.
   QELUnicodeString& BuildFromUTF16(const char16_t* text, int length = -1);
+  // The text as code points, and back (a surrogate or a value past U+10FFFF becomes
+  // U+FFFD): for code that indexes characters directly.
+  std::u32string ToCodePoints() const;
+  static QELUnicodeString FromCodePoints(const std::u32string& codePoints);
   void ConvertToUTF16(char16_t* out, int* count, int capacity = -1) const;
   int GetLengthInUTF16() const;
 

@@ -252,3 +252,9 @@ QELUnicodeString& QELUnicodeString::BuildFromNum(double value) {
   _text = buffer;
   return *this;
 }
+
+std::u32string QELUnicodeString::ToCodePoints() const { return Decode(_text); }
+
+QELUnicodeString QELUnicodeString::FromCodePoints(const std::u32string& codePoints) {
+  return QELUnicodeString(EncodeAll(codePoints));
+}

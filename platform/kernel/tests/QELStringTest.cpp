@@ -157,3 +157,12 @@ TEST(QELStringNarrow, ComparesLikeTheUnicodeStringAndConverts) {
   EXPECT_STREQ(QELString(QELUnicodeString(kCafe)).CastToCharPtr(), kCafe);
   EXPECT_TRUE(QELString(static_cast<const char*>(nullptr)).IsNull());
 }
+
+TEST(QELStringCodePoints, RoundTripAndReplaceWhatUtf8CannotHold) {
+  QELUnicodeString text("a\xC3\xA9\xF0\x9F\x98\x80");  // a, e acute, an emoji
+  std::u32string cps = text.ToCodePoints();
+  EXPECT_EQ(cps, (std::u32string{U'a', U'\u00E9', U'\U0001F600'}));
+  EXPECT_EQ(QELUnicodeString::FromCodePoints(cps), text);
+  EXPECT_EQ(QELUnicodeString::FromCodePoints({0xD800, 0x110000}).ToCodePoints(),
+            (std::u32string{0xFFFD, 0xFFFD}));
+}

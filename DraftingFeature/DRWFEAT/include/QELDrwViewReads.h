@@ -1,6 +1,6 @@
-// What the drawing root and the sheet read of a view and of its make-up. The view's
-// own interface does not name these operations yet, so they are read from the data the
-// view and its make-up keep: the view's "Type", "ViewName", "Name", "Lock" and
+// What the drawing root and the sheet read of a view and of its make-up. The view type
+// is asked of the view; the rest is read from the data the view and its make-up keep
+// until the interfaces that own them name their operations: the view's "Type", "ViewName", "Name", "Lock" and
 // "HlrViewattr", the view-name feature's "Ident", the generated-view feature's
 // "GeneratedGeometry" and the make-up's position, angle and scale.
 #pragma once
@@ -16,7 +16,8 @@ QELISpecObject_var DrwViewOfMakeUp(QELIDftViewMakeUp* makeUp);
 // The make-up behind a feature or object; null when it is none. The caller releases it.
 QELIDftViewMakeUp* DrwAsMakeUp(QELBaseUnknown* object);
 
-// The view type of the view (0 background, 13 main view...); 12 when it has none.
+// The view's type as the view answers it (0 background, 13 main view...); 12 for an
+// object that is no view.
 int DrwViewType(QELBaseUnknown* view);
 // True when the view's "Lock" holds true.
 bool DrwViewIsLocked(QELBaseUnknown* view);

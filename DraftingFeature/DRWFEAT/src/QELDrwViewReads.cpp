@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "QELIDftViewMakeUp.h"
+#include "QELIView.h"
 #include "QELISpecAttrKey.h"
 #include "QELIWskParm.h"
 #include "QELSpecObject.h"
@@ -74,10 +75,8 @@ QELISpecObject_var DrwViewOfMakeUp(QELIDftViewMakeUp* makeUp) {
 }
 
 int DrwViewType(QELBaseUnknown* view) {
-  QELSpecObject* feature = FeatureOf(view);
-  QELISpecAttrKey_var key = KeyOf(feature, "Type");
-  if (!key || ValueKind(key) != QELAttrKind::Integer || !feature->HasValue(key, 0)) return 12;
-  return feature->GetInteger(key, 0);
+  QELIView_var asView(view);
+  return asView ? asView->GetViewType() : 12;
 }
 
 bool DrwViewIsLocked(QELBaseUnknown* view) {

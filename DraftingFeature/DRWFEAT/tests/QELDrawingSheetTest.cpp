@@ -22,12 +22,10 @@
 #include "QELIView.h"
 #include "QELSpecObject.h"
 #include "QELTrace.h"
+#include "QELDrwTestViewOps.h"
 #include "TIE_QELIDftViewMakeUp.h"
 #include "TIE_QELIFormatable.h"
 #include "TIE_QELIView.h"
-
-#define DRW_SHT_SLOT(n) \
-  HRESULT Slot##n() { return E_NOTIMPL; }
 
 namespace {
 
@@ -51,15 +49,8 @@ void SetLink(QELBaseUnknown* f, const char* name, QELBaseUnknown* v) {
 }  // namespace
 
 // A view that answers QELIView; its data are in its attributes.
-class DrwShtTestView : public QELBaseUnknown {
+class DrwShtTestView : public DrwTestViewOps {
   QEL_DECLARE_CLASS
- public:
-  DRW_SHT_SLOT(00) DRW_SHT_SLOT(01) DRW_SHT_SLOT(02) DRW_SHT_SLOT(03) DRW_SHT_SLOT(04) DRW_SHT_SLOT(05)
-  DRW_SHT_SLOT(06) DRW_SHT_SLOT(07) DRW_SHT_SLOT(08) DRW_SHT_SLOT(09) DRW_SHT_SLOT(10) DRW_SHT_SLOT(11)
-  DRW_SHT_SLOT(12) DRW_SHT_SLOT(13) DRW_SHT_SLOT(14) DRW_SHT_SLOT(15) DRW_SHT_SLOT(16) DRW_SHT_SLOT(17)
-  DRW_SHT_SLOT(18) DRW_SHT_SLOT(19) DRW_SHT_SLOT(20) DRW_SHT_SLOT(21) DRW_SHT_SLOT(22) DRW_SHT_SLOT(23)
-  DRW_SHT_SLOT(24) DRW_SHT_SLOT(25) DRW_SHT_SLOT(26) DRW_SHT_SLOT(27) DRW_SHT_SLOT(28) DRW_SHT_SLOT(29)
-  DRW_SHT_SLOT(30)
 };
 
 // A make-up over its attributes "View", "X", "Y", "Angle" and "Scale".

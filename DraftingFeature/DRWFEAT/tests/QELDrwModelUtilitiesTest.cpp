@@ -25,23 +25,14 @@
 #include "QELPathElement.h"
 #include "TIE_QELI2DDetail.h"
 #include "TIE_QELI2DDitto.h"
+#include "QELDrwTestViewOps.h"
 #include "TIE_QELIDftViewMakeUp.h"
 #include "TIE_QELISheet.h"
 #include "TIE_QELIView.h"
 
-#define DRW_NTF_SLOT(n) \
-  HRESULT Slot##n() { return E_NOTIMPL; }
-
 // Stand-ins for the view, make-up, sheet, detail and detail instance features.
-class DrwNtfTestView : public QELBaseUnknown {
+class DrwNtfTestView : public DrwTestViewOps {
   QEL_DECLARE_CLASS
- public:
-  DRW_NTF_SLOT(00) DRW_NTF_SLOT(01) DRW_NTF_SLOT(02) DRW_NTF_SLOT(03) DRW_NTF_SLOT(04) DRW_NTF_SLOT(05)
-  DRW_NTF_SLOT(06) DRW_NTF_SLOT(07) DRW_NTF_SLOT(08) DRW_NTF_SLOT(09) DRW_NTF_SLOT(10) DRW_NTF_SLOT(11)
-  DRW_NTF_SLOT(12) DRW_NTF_SLOT(13) DRW_NTF_SLOT(14) DRW_NTF_SLOT(15) DRW_NTF_SLOT(16) DRW_NTF_SLOT(17)
-  DRW_NTF_SLOT(18) DRW_NTF_SLOT(19) DRW_NTF_SLOT(20) DRW_NTF_SLOT(21) DRW_NTF_SLOT(22) DRW_NTF_SLOT(23)
-  DRW_NTF_SLOT(24) DRW_NTF_SLOT(25) DRW_NTF_SLOT(26) DRW_NTF_SLOT(27) DRW_NTF_SLOT(28) DRW_NTF_SLOT(29)
-  DRW_NTF_SLOT(30)
 };
 
 class DrwNtfTestSheet : public QELBaseUnknown {

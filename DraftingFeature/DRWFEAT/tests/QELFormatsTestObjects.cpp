@@ -17,14 +17,12 @@
 #include "QELIWskParmFactory.h"
 #include "QELListValQELBaseUnknown_var.h"
 #include "QELMetaClass.h"
+#include "QELDrwTestViewOps.h"
 #include "TIE_QELIDftViewMakeUp.h"
 #include "TIE_QELIDrwConstructionLines.h"
 #include "TIE_QELIDrwEltInView.h"
 #include "TIE_QELISheet.h"
 #include "TIE_QELIView.h"
-
-#define DRW_FMT_SLOT(n) \
-  HRESULT Slot##n() { return E_NOTIMPL; }
 
 namespace {
 
@@ -50,15 +48,8 @@ QELListValQELBaseUnknown_var ReadList(const QELBaseUnknown* feature, const char*
 
 }  // namespace
 
-class DrwFmtTestView : public QELBaseUnknown {
+class DrwFmtTestView : public DrwTestViewOps {
   QEL_DECLARE_CLASS
- public:
-  DRW_FMT_SLOT(00) DRW_FMT_SLOT(01) DRW_FMT_SLOT(02) DRW_FMT_SLOT(03) DRW_FMT_SLOT(04) DRW_FMT_SLOT(05)
-  DRW_FMT_SLOT(06) DRW_FMT_SLOT(07) DRW_FMT_SLOT(08) DRW_FMT_SLOT(09) DRW_FMT_SLOT(10) DRW_FMT_SLOT(11)
-  DRW_FMT_SLOT(12) DRW_FMT_SLOT(13) DRW_FMT_SLOT(14) DRW_FMT_SLOT(15) DRW_FMT_SLOT(16) DRW_FMT_SLOT(17)
-  DRW_FMT_SLOT(18) DRW_FMT_SLOT(19) DRW_FMT_SLOT(20) DRW_FMT_SLOT(21) DRW_FMT_SLOT(22) DRW_FMT_SLOT(23)
-  DRW_FMT_SLOT(24) DRW_FMT_SLOT(25) DRW_FMT_SLOT(26) DRW_FMT_SLOT(27) DRW_FMT_SLOT(28) DRW_FMT_SLOT(29)
-  DRW_FMT_SLOT(30)
 };
 
 // The views whose lines a view shows are in its "AuxViews", the elements in "AuxElems".

@@ -16,14 +16,15 @@ class QELHLRComputer;
 
 // Data extension of the drawing root ("DrwDrawing").
 //
-// The print parameters, the hidden-line computer and the coordinate converter are
-// classes of libraries that do not exist yet: no object of them can be made, so the
-// cached pointers stay null and the setters have nothing to copy until they come.
+// The print parameters and the hidden-line computer are classes of libraries that do
+// not exist yet: no object of them can be made, so those cached pointers stay null and
+// their setters have nothing to copy until they come. The coordinate converter is
+// kept: made for the current view on first demand, replaced by a copy of the one given.
 class QELDrawingServices : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
   QELDrawingServices() = default;
-  ~QELDrawingServices() override = default;
+  ~QELDrawingServices() override;
 
   // QELIDrawingServices
   QELDrwPrintParameters* GetPrintParameters();

@@ -51,8 +51,9 @@ class QELDrwSession {
   QELHLRComputer* GetHLRMotor() { return _hlr; }
   void SetHLRMotor(QELHLRComputer* computer) { _hlr = computer; }
 
-  // The drawing services hand the session its own copy of their converter.
-  void SetConverter(QELDrwCoordConverter* converter) { _converter = converter; }
+  // The drawing services hand the session its own copy of their converter: the session
+  // takes it over and deletes the one it had.
+  void SetConverter(QELDrwCoordConverter* converter);
   QELDrwCoordConverter* GetConverter() const { return _converter; }
 
   static QELDrwSession* PtrSession;

@@ -142,6 +142,20 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("ProjectionMethod", K::Octet)
       .AddAttribute("Alias", K::String);
 
+  // The view's name parameter and its 3D part and document are objects outside the
+  // feature model; the view owns its name feature, dress-up, generated view and callouts.
+  StartUp(catalog, DfView)
+      .AddAttribute("Comment", K::String)
+      .AddAttribute("ViewName", K::Component)
+      .AddAttribute("Name", K::External)
+      .AddAttribute("Part", K::External)
+      .AddAttribute("Doc", K::External)
+      .AddAttribute("Type", K::Integer)
+      .AddAttribute("DrwDressUp", K::Component)
+      .AddAttribute("HlrViewattr", K::Component)
+      .AddAttribute("DrwCalloutList", K::List, K::Component)
+      .AddAttribute("DocStamp", K::Integer);
+
   StartUp(catalog, DfDrwDressUp)
       .AddAttribute("DrwArrowList", K::List, K::Component)
       .AddAttribute("DimensionList", K::List, K::Component)
@@ -162,8 +176,28 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("FormatHeight", K::External)
       .AddAttribute("FormatWidth", K::External);
 
+  // The name parts and the formula joining them are knowledge objects, outside the
+  // feature model.
+  StartUp(catalog, DfViewName)
+      .AddAttribute("Prefix", K::External)
+      .AddAttribute("Ident", K::External)
+      .AddAttribute("Suffix", K::External)
+      .AddAttribute("Formula", K::External);
+
   StartUp(catalog, DfDrwStandard)
       .AddAttribute("StandardName", K::String);
+
+  // The placement of a view on its sheet. Its position, scale and angle are knowledge
+  // parameters, which are objects outside the feature model.
+  StartUp(catalog, DfViewMakeUp)
+      .AddAttribute("View", K::SpecObject)
+      .AddAttribute("X", K::External)
+      .AddAttribute("Y", K::External)
+      .AddAttribute("Scale", K::External)
+      .AddAttribute("Angle", K::External)
+      .AddAttribute("ScaleFactor", K::Real)
+      .AddAttribute("FrameVisu", K::Boolean)
+      .AddAttribute("Relation", K::SpecObject);
 
   StartUp(catalog, DfDrwMappingTable)
       .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)

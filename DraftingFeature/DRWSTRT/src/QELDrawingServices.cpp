@@ -1,6 +1,7 @@
 #include "QELDrawingServices.h"
 
 #include "QELCatalog.h"
+#include "QELDrwCoordConverter.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwSession.h"
 #include "QELIContainer.h"
@@ -38,8 +39,16 @@ QELDrwPrintParameters* QELDrawingServices::GetPrintParameters() {
 
 QELHLRComputer* QELDrawingServices::GetHLRComputer() { return _hlr; }
 
+QELDrawingServices::~QELDrawingServices() { delete _converter; }
+
 QELDrwCoordConverter* QELDrawingServices::GetCoordConverter() {
-  // Made for the current view of the current sheet once the converter exists.
+  if (_converter) return _converter;
+  // Made for the current view of the current sheet; without one there is nothing to
+  // convert for, and the next call tries again.
+  QELIDrawing_var drawing(GetImpl());
+  QELISheet_var sheet = drawing ? drawing->GetCurrentSheet() : QELISheet_var();
+  QELIView_var view = sheet ? sheet->GetCurrentView() : QELIView_var();
+  if (view) _converter = new QELDrwCoordConverter(view);
   return _converter;
 }
 
@@ -61,8 +70,13 @@ void QELDrawingServices::SetHLRComputer(QELHLRComputer*) {
   // Nothing to copy before the hidden-line library exists: none can be made.
 }
 
-void QELDrawingServices::SetCoordConverter(QELDrwCoordConverter*) {
-  // Nothing to copy before the coordinate converter exists: none can be made.
+void QELDrawingServices::SetCoordConverter(QELDrwCoordConverter* converter) {
+  // Copies first: the converter given may be the one kept here.
+  QELDrwCoordConverter* kept = converter ? new QELDrwCoordConverter(*converter) : nullptr;
+  QELDrwCoordConverter* forSession = converter ? new QELDrwCoordConverter(*converter) : nullptr;
+  delete _converter;
+  _converter = kept;
+  QELDrwSession::GetSession()->SetConverter(forSession);
 }
 
 void QELDrawingServices::SetPrintParameters(QELDrwPrintParameters*) {

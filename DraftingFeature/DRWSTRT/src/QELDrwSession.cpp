@@ -1,6 +1,7 @@
 #include "QELDrwSession.h"
 
 #include "QELDocument.h"
+#include "QELDrwCoordConverter.h"
 #include "QELFrmEditor.h"
 #include "QELIAnnotationStandard.h"
 #include "QELICatalogManager.h"
@@ -47,9 +48,16 @@ QELDrwSession::QELDrwSession() {
 }
 
 QELDrwSession::~QELDrwSession() {
-  // The converter, the geometry factories and the hidden-line computer are null
-  // until their libraries exist (see the header); the handles go by themselves.
+  // The geometry factories and the hidden-line computer are null until their
+  // libraries exist (see the header); the handles go by themselves.
+  delete _converter;
   if (PtrSession == this) PtrSession = nullptr;
+}
+
+void QELDrwSession::SetConverter(QELDrwCoordConverter* converter) {
+  if (converter == _converter) return;
+  delete _converter;
+  _converter = converter;
 }
 
 QELDrwSession* QELDrwSession::GetSession() {

@@ -31,6 +31,10 @@ class QELWskParm : public QELBaseUnknown {
   QELWskParm(const QELWskParm&) = delete;
   QELWskParm& operator=(const QELWskParm&) = delete;
 
+  // The notification class a parameter dispatches to its callbacks (QELCallbackManager,
+  // the parameter as publisher) each time its value changes: "QELModify", kind 1.
+  static const char* ChangeEventName() { return "QELModify"; }
+
   // The parameter behind any interface or handle of it; null for anything else.
   static QELWskParm* Find(QELBaseUnknown* object);
   // Appends the live parameters made for that owner (compared by identity), in the

@@ -1,6 +1,8 @@
 // Metaclasses and registrations of the object modeler's and feature modeler's
 // platform interfaces.
 #include "LifeCycleObject.h"
+#include "QELIAlias.h"
+#include "QELIIsolate.h"
 #include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
@@ -27,3 +29,5 @@ QEL_DEFINE_INTERFACE(QELISpecAttrKey, QELBaseUnknown, nullptr, "SpecsModeler");
 QEL_DEFINE_INTERFACE(QELIModelEvents, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(QELIDescendants, QELBaseUnknown, nullptr, "SpecsModeler");
 QEL_DEFINE_INTERFACE(QELIVisuHierarchy, QELBaseUnknown, nullptr, "ObjectModelerBase");
+QEL_DEFINE_INTERFACE(QELIAlias, QELBaseUnknown, nullptr, "ObjectModelerBase");
+QEL_DEFINE_INTERFACE(QELIIsolate, QELBaseUnknown, nullptr, "ObjectModelerBase");

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "QELCallbackManager.h"
+#include "QELNotification.h"
 #include "QELParmDictionary.h"
 
 QEL_IMPLEMENT_CLASS(QELWskParm, QELBaseUnknown, Implementation, "LiteralFeatures")
@@ -39,6 +41,7 @@ QELWskParm::~QELWskParm() {
   // A listener may remove itself while told.
   std::vector<Listener*> listeners = _listeners;
   for (Listener* listener : listeners) listener->OnParmDeleted(this);
+  QELCallbackManager::RemoveCallbacksOn(this);
 }
 
 QELWskParm* QELWskParm::Find(QELBaseUnknown* object) {
@@ -85,6 +88,11 @@ void QELWskParm::Changed() {
   for (Listener* listener : listeners)
     if (std::find(_listeners.begin(), _listeners.end(), listener) != _listeners.end())
       listener->OnParmChanged(this);
+  // Subscribers outside the knowledge engine hear of a new value as a modification of
+  // the parameter (its change event, ChangeEventName).
+  QELModify* notification = new QELModify(this, 1);
+  QELCallbackManager::DispatchCallbacks(this, notification);
+  notification->Release();
 }
 
 void QELWskParm::SetReal(double stored) {

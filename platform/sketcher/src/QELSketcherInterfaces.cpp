@@ -2,9 +2,17 @@
 #include "QELI2DDetail.h"
 #include "QELI2DDetailStartUp.h"
 #include "QELI2DDitto.h"
+#include "QELILayer.h"
+#include "QELILayersAndFilters.h"
+#include "QELISketch.h"
+#include "QELISketchLayersAndFilters.h"
 #include "QELISketchStartUp.h"
 
 QEL_DEFINE_INTERFACE(QELISketchStartUp, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_LIGHT_INTERFACE(QELI2DDetailStartUp, "Sketcher");
 QEL_DEFINE_INTERFACE(QELI2DDetail, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_LIGHT_INTERFACE(QELI2DDitto, "Sketcher");
+QEL_DEFINE_INTERFACE(QELISketch, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELILayer, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELILayersAndFilters, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELISketchLayersAndFilters, QELBaseUnknown, nullptr, "Sketcher");

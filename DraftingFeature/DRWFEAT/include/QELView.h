@@ -1,0 +1,110 @@
+// The view feature ("View"): its name parts and type, its links to the 3D part and
+// document, its dress-up, callouts, dimensions and texts, and its update, which drives
+// the generation of a generative view unless the view is locked.
+#pragma once
+
+#include "QELBaseUnknown.h"
+#include "QELIDrwDressUp.h"
+#include "QELILinkableObject.h"
+#include "QELISheet.h"
+#include "QELISpecObject.h"
+#include "QELIView.h"
+#include "QELIViewName.h"
+#include "QELListVal.h"
+#include "QELMetaClass.h"
+#include "QELUnicodeString.h"
+
+class QELIGenerSpec_var;
+class QELISketch_var;
+class QELSpecObject;
+
+// The name and scale text that InitViewName puts under a view: created in the view at
+// (x, y), anchor position 4, justification 1, font size 3.5, with the string, then the
+// scale parameter as a live variable at its end and the name parameter at position 1
+// when asked.
+struct QELViewNameText {
+  double x = 0.0;
+  double y = 0.0;
+  QELUnicodeString text;
+  QELBaseUnknown_var scale;  // the scale parameter; empty: no scale variable
+  QELBaseUnknown_var name;   // the name parameter; empty: no name variable
+};
+// Creating texts belongs to the annotation texts, which install this maker until the
+// view's annotation factory and the text's variable insertion name their operations.
+// Without a maker, InitViewName writes the name parameters and answers E_NOTIMPL where
+// a text was due.
+using QELViewNameTextMaker = HRESULT (*)(QELIView* view, const QELViewNameText& text);
+void QELViewSetNameTextMaker(QELViewNameTextMaker maker);
+
+class QELView : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELView() = default;
+  ~QELView() override = default;
+
+  // QELISpecObject: the view's own removal of a child, update and build; the rest is
+  // the feature modeler's.
+  QELUnicodeString GetType();
+  QELUnicodeString GetName();
+  void SetName(const QELUnicodeString& name);
+  QELISpecObject* GetFather();
+  QELIContainer* GetFeatContainer();
+  QELISpecObject* Instanciate(const QELUnicodeString& name, QELBaseUnknown* container, int flag);
+  QELISpecObject* GetStartUp();
+  int IsStartUp();
+  HRESULT Remove(QELISpecObject* child);
+  int IsUpToDate();
+  void SetUpToDate(int upToDate);
+  void Update();
+  int Build();
+
+  // QELIAlias
+  HRESULT SetAlias(const QELUnicodeString& alias);
+  QELUnicodeString GetAlias();
+
+  // QELIView
+  QELUnicodeString GetComment();
+  QELISheet_var GetSheet();
+  QELIGenerSpec_var GetGenerSpec();
+  QELIDrwDressUp_var GetDressUp();
+  QELILinkableObject_var GetPart();
+  QELILinkableObject_var GetDoc();
+  HRESULT SetComment(const QELUnicodeString& comment);
+  HRESULT SetSpecObject(QELIDrwDressUp_var dressUp);
+  HRESULT SetPart(QELILinkableObject_var part);
+  HRESULT SetDoc(QELILinkableObject_var document);
+  HRESULT SetViewType(int& type);
+  int GetViewType();
+  QELIViewName_var GetViewName();
+  HRESULT InitViewName(int mode);
+  QELBaseUnknown_var GetNameParameter();
+  QELListVal<QELISpecObject_var> GetCalloutList();
+  HRESULT AddCallout(QELISpecObject_var viewOperator, int mode);
+  HRESULT RemoveCallout(QELIView_var view);
+  int Update(QELBaseUnknown_var domain);
+  HRESULT AddDimension(QELISpecObject_var dimension);
+  HRESULT RemoveDimension(QELISpecObject_var dimension);
+  HRESULT ListDimensions(QELListVal<QELISpecObject_var>& dimensions);
+  HRESULT ListDimensions(QELListVal<QELISpecObject_var>& kind0, QELListVal<QELISpecObject_var>& kind1,
+                         QELListVal<QELISpecObject_var>& kind2, QELListVal<QELISpecObject_var>& kind3);
+  HRESULT AddText(QELISpecObject_var text);
+  HRESULT RemoveText(QELISpecObject_var text);
+  QELListVal<QELISpecObject_var> GetTextList();
+  int IsCurrent();
+  int IsPureSketch();
+  QELISketch_var GetSketch();
+  int GetDocStamp();
+  HRESULT SetDocStamp(int stamp);
+
+  // QELIIsolate
+  HRESULT Isolate();
+
+ private:
+  QELSpecObject* Feature() const;
+  // The view's model events tell of a child made in it, and pass its events on.
+  void Connect(QELBaseUnknown* child);
+  void RefreshDocStamp();
+  QELILinkableObject_var Linked(const char* attribute);
+
+  int _docStamp = 0;
+};

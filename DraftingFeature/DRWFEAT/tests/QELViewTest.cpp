@@ -1,0 +1,562 @@
+// The view feature: types and name prefixes, naming, update and isolation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "QELApplication.h"
+#include "QELCallbackManager.h"
+#include "QELCatalog.h"
+#include "QELDlgNotify.h"
+#include "QELDocument.h"
+#include "QELDrwFeatureExt.h"
+#include "QELDrwInstanciate.h"
+#include "QELEnv.h"
+#include "QELError.h"
+#include "QELEventSubscriber.h"
+#include "QELException.h"
+#include "QELIAlias.h"
+#include "QELICatalogManager.h"
+#include "QELICompoundContainer.h"
+#include "QELIContainer.h"
+#include "QELIDrawing.h"
+#include "QELIDrwElement.h"
+#include "QELIDrwLock.h"
+#include "QELIGenerSpec.h"
+#include "QELIDrwResult.h"
+#include "QELIIsolate.h"
+#include "QELISketch.h"
+#include "QELISpecAttrKey.h"
+#include "QELIView.h"
+#include "QELIViewName.h"
+#include "QELIWskParm.h"
+#include "QELIWskParmFactory.h"
+#include "QELIWskRelation.h"
+#include "QELMathDirection.h"
+#include "QELMathPlane.h"
+#include "QELMathPoint.h"
+#include "QELMathVector2D.h"
+#include "QELMfErrUpdate.h"
+#include "QELMsgCatalog.h"
+#include "QELNotification.h"
+#include "QELSettingRepository.h"
+#include "QELSpecObject.h"
+#include "QELView.h"
+#include "QELViewName.h"
+#include "TIE_QELIDrwElement.h"
+#include "TIE_QELIGenerSpec.h"
+#include "TIE_QELIDrwResult.h"
+#include "TIE_QELIIsolate.h"
+#include "TIE_QELISpecObject.h"
+
+namespace {
+
+QELSpecObject* F(QELBaseUnknown* object) { return QELSpecObject::FromObject(object); }
+
+int IntAttr(QELBaseUnknown* feature, const char* name, int otherwise = -1) {
+  QELISpecAttrKey_var key(F(feature)->GetAttrKey(name), QELAdopt);
+  return key && F(feature)->HasValue(key, 0) ? F(feature)->GetInteger(key, 0) : otherwise;
+}
+void SetIntAttr(QELBaseUnknown* feature, const char* name, int value) {
+  QELISpecAttrKey_var key(F(feature)->GetAttrKey(name), QELAdopt);
+  F(feature)->SetInteger(key, value, 0);
+}
+
+// What the generated-view stand-in does when it is updated, and what it saw.
+struct HlrBehaviour {
+  enum Mode { Succeed, UpdateError, PlatformError } mode = Succeed;
+  int updates = 0;
+  int stampSeen = -1;
+  QELBaseUnknown* view = nullptr;
+};
+HlrBehaviour& Hlr() {
+  static HlrBehaviour behaviour;
+  return behaviour;
+}
+
+// Isolation calls, in order, by element name.
+std::vector<std::string>& Isolated() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+}  // namespace
+
+#define DRW_VIEW_SLOT(n) \
+  HRESULT Slot##n() { return E_NOTIMPL; }
+
+// The generated-view feature as view generation will offer it: its update computes the
+// view's result, here as the test asks.
+class DrwViewTestHlr : public QELDrwFeatureExt {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT Remove(QELISpecObject* child) override { return RemoveComponent(child); }
+  void Update() override {
+    HlrBehaviour& b = Hlr();
+    ++b.updates;
+    if (b.view) b.stampSeen = IntAttr(b.view, "DocStamp", -1);
+    if (b.mode == HlrBehaviour::UpdateError) (new QELMfErrUpdate(1))->Throw(__FILE__, __LINE__, nullptr);
+    if (b.mode == HlrBehaviour::PlatformError) (new QELError(2))->Throw(__FILE__, __LINE__, nullptr);
+    QELDrwFeatureExt::Update();
+  }
+  QELBaseUnknown_var Build() { return {}; }
+  DRW_VIEW_SLOT(01) DRW_VIEW_SLOT(02) DRW_VIEW_SLOT(03)
+};
+
+// A generative definition whose operators are the features in its "Detail", "Section"
+// and "Projection" attributes, and whose section type is its "SectionType".
+class DrwViewTestGenerSpec : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT SetPlanProj(const QELMathPlane&) { return E_NOTIMPL; }
+  QELMathPlane GetPlanProj();
+  HRESULT Set2Dto3DVector(const QELMathVector2D&) { return E_NOTIMPL; }
+  QELMathVector2D Get2Dto3DVector();
+  HRESULT GetFilletRep(int&) { return E_NOTIMPL; }
+  HRESULT SetFilletRep(int) { return E_NOTIMPL; }
+  HRESULT GetGenerationOf(const char*, int&) { return E_NOTIMPL; }
+  HRESULT SetGenerationOf(const char*, int) { return E_NOTIMPL; }
+  int GetHiddenLinesMode() { return 0; }
+  HRESULT SetHiddenLinesMode(int) { return E_NOTIMPL; }
+  HRESULT AddDetail(const QELISketch_var&, const QELIView_var&, int) { return E_NOTIMPL; }
+  HRESULT GetDetailGeometry(int, QELMathPoint&, double&, QELMathDirection&) { return E_NOTIMPL; }
+  HRESULT GetDetailSketch(int, QELISketch*&, QELMathDirection&) { return E_NOTIMPL; }
+  int GetDetailCount() { return 0; }
+  QELISpecObject_var GetDetailOperator() { return Operator("Detail"); }
+  HRESULT AddSection(const QELISketch_var&, int, int, const QELMathDirection&, const QELIView_var&) { return E_NOTIMPL; }
+  HRESULT GetSection(int&, QELMathPoint*&, int&, QELMathDirection&) { return E_NOTIMPL; }
+  int GetSectionType() { return IntAttr(GetImpl(), "SectionType", 0); }
+  int HasSection() { return 0; }
+  QELISpecObject_var GetSectionOperator() { return Operator("Section"); }
+  HRESULT AddProjection(const QELISketch_var&, const QELMathDirection&, const QELIView_var&) { return E_NOTIMPL; }
+  int HasProjection() { return 0; }
+  QELISpecObject_var GetProjectionOperator() { return Operator("Projection"); }
+  HRESULT AddBreakView(QELISketch_var, const QELMathVector2D&, QELListValQELBaseUnknown_var,
+                       QELListValQELBaseUnknown_var, QELIView_var) {
+    return E_NOTIMPL;
+  }
+  QELISpecObject_var GetBreakViewOperator() { return {}; }
+  QELMathVector2D GetBreakDirection(int, int);
+
+ private:
+  QELISpecObject_var Operator(const char* name) {
+    QELISpecAttrKey_var key(F(GetImpl())->GetAttrKey(name), QELAdopt);
+    if (!key || !F(GetImpl())->HasValue(key, 0)) return {};
+    return QELISpecObject_var(F(GetImpl())->GetSpecObject(key, 0), QELAdopt);
+  }
+};
+
+// A text that isolates itself (recording it), or, when its "Refuse" is set, refuses
+// to; it points at other elements when its "Points" is set.
+class DrwViewTestText : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT Isolate() {
+    Isolated().push_back(F(GetImpl())->GetName().ConvertToChar());
+    return IntAttr(GetImpl(), "Refuse", 0) ? E_FAIL : S_OK;
+  }
+  void AdjustForPaste(QELISpecObject_var&) {}
+  HRESULT GetPointedElements(QELListValQELBaseUnknown_var& first, QELListValQELBaseUnknown_var&) {
+    if (IntAttr(GetImpl(), "Points", 0)) first.Append(QELBaseUnknown_var(GetImpl()));
+    return S_OK;
+  }
+  HRESULT SetPointedElements(QELListValQELBaseUnknown_var&, QELListValQELBaseUnknown_var&) { return E_NOTIMPL; }
+};
+
+QELMathPlane DrwViewTestGenerSpec::GetPlanProj() { return QELMathPlane(); }
+QELMathVector2D DrwViewTestGenerSpec::Get2Dto3DVector() { return QELMathVector2D(); }
+QELMathVector2D DrwViewTestGenerSpec::GetBreakDirection(int, int) { return QELMathVector2D(); }
+
+QEL_IMPLEMENT_CLASS(DrwViewTestHlr, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestHlr")
+QEL_IMPLEMENT_CLASS(DrwViewTestGenerSpec, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestGenView")
+QEL_IMPLEMENT_CLASS(DrwViewTestText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestText")
+QEL_TIE(QELISpecObject, DrwViewTestHlr, 5);
+QEL_TIE(QELIDrwResult, DrwViewTestHlr, 5);
+QEL_TIE(QELIGenerSpec, DrwViewTestGenerSpec, 5);
+QEL_TIE(QELIIsolate, DrwViewTestText, 5);
+QEL_TIE(QELIDrwElement, DrwViewTestText, 5);
+
+namespace {
+
+using K = QELAttrKind;
+
+// "HlrViewFeat" belongs to view generation's catalog; the test's start-up of that name
+// is served by the test's stand-in through its super type. The generative view is a
+// "View" with the view's attributes and its operators.
+void DefineViewTestCatalog(QELCatalogDefinition& catalog) {
+  catalog.AddStartUp("DrwViewTestHlr");
+  catalog.AddStartUp("HlrViewFeat", "DrwViewTestHlr");
+  catalog.AddStartUp("DrwViewTestGenView", "View")
+      .AddAttribute("Comment", K::String)
+      .AddAttribute("ViewName", K::Component)
+      .AddAttribute("Name", K::External)
+      .AddAttribute("Part", K::External)
+      .AddAttribute("Doc", K::External)
+      .AddAttribute("Type", K::Integer)
+      .AddAttribute("DrwDressUp", K::Component)
+      .AddAttribute("HlrViewattr", K::Component)
+      .AddAttribute("DrwCalloutList", K::List, K::Component)
+      .AddAttribute("DocStamp", K::Integer)
+      .AddAttribute("Detail", K::SpecObject)
+      .AddAttribute("Section", K::SpecObject)
+      .AddAttribute("Projection", K::SpecObject)
+      .AddAttribute("SectionType", K::Integer);
+  catalog.AddStartUp("DrwViewTestOperator");
+  catalog.AddStartUp("DrwViewTestText").AddAttribute("Refuse", K::Integer).AddAttribute("Points", K::Integer);
+}
+const bool registered = (QELCatalogRegistry::Register("DrwViewTestCatalog.feat", &DefineViewTestCatalog), true);
+
+// The name and scale texts asked for.
+std::vector<QELViewNameText>& Texts() {
+  static std::vector<QELViewNameText> texts;
+  return texts;
+}
+HRESULT RecordText(QELIView*, const QELViewNameText& text) {
+  Texts().push_back(text);
+  return S_OK;
+}
+
+class DrwViewTestListener : public QELEventSubscriber {
+ public:
+  void OnCreate(QELBaseUnknown*, QELNotification* notification, void*, QELCallback) {
+    if (auto* create = dynamic_cast<QELCreate*>(notification)) created.push_back(create->GetObject());
+  }
+  std::vector<QELBaseUnknown_var> created;
+};
+
+class ViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _document = QELDocument::Create("QELDrawing");
+    QELICompoundContainer_var compound(_document->GetCompoundContainer());
+    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
+    _container = found;
+    if (found) found->Release();
+    ASSERT_TRUE(_container);
+    QELICatalogManager_var manager(_container);
+    void* catalog = nullptr;
+    ASSERT_EQ(manager->LoadCatalog("DrwViewTestCatalog.feat", "QELIContainer", &catalog), S_OK);
+    static_cast<QELIContainer*>(catalog)->Release();
+    Hlr() = HlrBehaviour();
+    Texts().clear();
+    Isolated().clear();
+    QELDlgNotify::ClearJournal();
+    QELViewSetNameTextMaker(&RecordText);
+    QELSettingRepository::GetRepository("DraftingOptions")->Clear();
+  }
+  void TearDown() override {
+    QELViewSetNameTextMaker(nullptr);
+    QELSettingRepository::GetRepository("DraftingOptions")->Clear();
+    unsetenv("ForceDrawingUpdate");
+    Hlr() = HlrBehaviour();
+    QELApplication::MainApplication()->FlushDelayedDestructions();
+    _container = QELIContainer_var();
+    _document->Close();
+    _document->Release();
+  }
+
+  QELISpecObject_var Make(const char* type) {
+    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _container);
+  }
+  // A view of that type with its name feature and formula.
+  QELIView_var NamedView(const char* type = "View") {
+    QELISpecObject_var view = Make(type);
+    QELISpecObject_var name = QELDrwCreateViewName(_container);
+    EXPECT_TRUE(view && name);
+    EXPECT_EQ(QELDrwAttachViewName(view, name), S_OK);
+    return QELIView_var(view);
+  }
+  static QELUnicodeString PartText(const QELIView_var& view, const char* part) {
+    QELIWskParm_var parameter(view->GetViewName()->GetParameter(part));
+    return parameter ? parameter->Show() : QELUnicodeString("<none>");
+  }
+  static QELUnicodeString NameText(const QELIView_var& view) {
+    QELIWskParm_var name(view->GetNameParameter());
+    return name ? name->Show() : QELUnicodeString("<none>");
+  }
+  // A generative view of the test type linked to a document, so that it is no pure sketch.
+  QELIView_var GenerativeView() {
+    QELIView_var view = NamedView("DrwViewTestGenView");
+    view->SetDoc(QELILinkableObject_var(Make("DrwViewTestOperator")));
+    return view;
+  }
+  static QELUnicodeString Message(const char* key) { return QELMsgCatalog::BuildMessage("QELView", key); }
+
+  QELDocument* _document = nullptr;
+  QELIContainer_var _container;
+};
+
+TEST_F(ViewTest, TypesGivePrefixesAndIdents) {
+  Make("DrwDrawing");  // a drawing with no views: the next free letter is "A"
+  struct Row {
+    int type;
+    QELUnicodeString prefix;
+    const char* ident;  // after an ident "X" was set
+  } rows[] = {
+      {0, "Background View", "X"}, {1, Message("FrontView"), ""},       {2, Message("LeftView"), ""},
+      {3, Message("RightView"), ""}, {4, Message("TopView"), ""},        {5, Message("BottomView"), ""},
+      {6, Message("RearView"), ""},  {7, Message("AuxiliaryView"), "X"}, {8, Message("IsomView"), ""},
+      {9, Message("SectionView"), "X"}, {10, Message("SectionCutView"), "X"}, {11, Message("DetailView"), "X"},
+      {12, Message("View"), "X"},    {13, "Main View", "X"},             {14, "Pure Sketch", "X"},
+      {99, Message("View"), "X"},
+  };
+  for (const Row& row : rows) {
+    QELIView_var view = NamedView();
+    QELIWskParm_var(view->GetViewName()->GetParameter("Ident"))->Valuate(QELUnicodeString("X"));
+    QELIWskParm_var(view->GetViewName()->GetParameter("Suffix"))->Valuate(QELUnicodeString("s"));
+    int type = row.type;
+    ASSERT_EQ(view->SetViewType(type), S_OK) << row.type;
+    EXPECT_EQ(view->GetViewType(), row.type) << "stored types are answered as they are";
+    EXPECT_EQ(PartText(view, "Prefix"), row.prefix) << row.type;
+    EXPECT_EQ(PartText(view, "Ident"), QELUnicodeString(row.ident)) << row.type;
+    EXPECT_EQ(PartText(view, "Suffix"), QELUnicodeString(row.type == 7 ? "" : "s")) << row.type;
+  }
+  // An empty ident takes the drawing's next free letter.
+  QELIView_var detail = NamedView();
+  int eleven = 11;
+  detail->SetViewType(eleven);
+  EXPECT_EQ(PartText(detail, "Ident"), QELUnicodeString("A"));
+}
+
+TEST_F(ViewTest, WithoutDrawingTheFreeLetterIsTheTypesOwn) {
+  for (auto [type, letter] : {std::pair{7, "A"}, {9, "S"}, {10, "C"}, {11, "D"}}) {
+    QELIView_var view = NamedView();
+    int t = type;
+    view->SetViewType(t);
+    EXPECT_EQ(PartText(view, "Ident"), QELUnicodeString(letter)) << type;
+  }
+}
+
+TEST_F(ViewTest, GenerativeOperatorsOverrideTheStoredType) {
+  QELIView_var view = GenerativeView();
+  EXPECT_EQ(view->IsPureSketch(), 0);
+  QELSpecObject* feature = F(view);
+  auto set = [&](const char* name) {
+    QELISpecAttrKey_var key(feature->GetAttrKey(name), QELAdopt);
+    feature->SetSpecObject(key, Make("DrwViewTestOperator"), 0);
+  };
+  set("Projection");
+  set("Section");
+  EXPECT_EQ(view->GetViewType(), 12) << "an unset type stays 12 whatever the operators";
+  SetIntAttr(view, "Type", 1);
+  EXPECT_EQ(view->GetViewType(), 9) << "a section beats a projection";
+  SetIntAttr(view, "SectionType", 1);
+  EXPECT_EQ(view->GetViewType(), 10) << "a section of type 1 is a section cut";
+  set("Detail");
+  EXPECT_EQ(view->GetViewType(), 11) << "a detail beats a section";
+  SetIntAttr(view, "Type", 14);
+  EXPECT_EQ(view->GetViewType(), 14) << "a pure sketch keeps its type";
+}
+
+TEST_F(ViewTest, NameFormulaJoinsThePartsAndSectionsRepeatTheIdent) {
+  Make("DrwDrawing");
+  QELIView_var view = NamedView();
+  int front = 1;
+  view->SetViewType(front);
+  QELIWskParm_var(view->GetViewName()->GetParameter("Suffix"))->Valuate(QELUnicodeString(" (1:2)"));
+  EXPECT_EQ(NameText(view), Message("FrontView") + QELUnicodeString(" (1:2)"));
+
+  int section = 9;
+  ASSERT_EQ(view->SetViewType(section), S_OK);
+  QELIWskRelation_var formula(view->GetViewName()->GetParameter("Formula"));
+  ASSERT_TRUE(formula);
+  EXPECT_EQ(formula->Show(), QELUnicodeString("a1+a2+\"-\"+a2+a3"));
+  EXPECT_EQ(formula->UserAccess(), 2);
+  QELIWskParm_var(view->GetViewName()->GetParameter("Ident"))->Valuate(QELUnicodeString("B"));
+  EXPECT_EQ(NameText(view), Message("SectionView") + QELUnicodeString("B-B (1:2)"));
+}
+
+TEST_F(ViewTest, AliasReplacesTheNamePartsOrTheNameParameter) {
+  QELIView_var named = NamedView();
+  ASSERT_EQ(QELIAlias_var(named)->SetAlias(QELUnicodeString("My view")), S_OK);
+  EXPECT_EQ(PartText(named, "Prefix"), QELUnicodeString(""));
+  EXPECT_EQ(PartText(named, "Suffix"), QELUnicodeString(""));
+  EXPECT_EQ(PartText(named, "Ident"), QELUnicodeString("My view"));
+  EXPECT_EQ(QELIAlias_var(named)->GetAlias(), QELUnicodeString("My view"));
+
+  QELIView_var bare(Make("View"));
+  EXPECT_EQ(QELIAlias_var(bare)->GetAlias(), QELISpecObject_var(bare)->GetName());
+  ASSERT_EQ(QELIAlias_var(bare)->SetAlias(QELUnicodeString("Sketch 1")), S_OK);
+  EXPECT_EQ(NameText(bare), QELUnicodeString("Sketch 1"));
+  ASSERT_EQ(QELIAlias_var(bare)->SetAlias(QELUnicodeString("Sketch 2")), S_OK);
+  EXPECT_EQ(QELIAlias_var(bare)->GetAlias(), QELUnicodeString("Sketch 2"));
+}
+
+TEST_F(ViewTest, InitViewNameModes) {
+  Make("DrwDrawing");
+  QELIView_var view = NamedView();
+  int front = 1;
+  view->SetViewType(front);
+  EXPECT_TRUE(Texts().empty()) << "mode 0 makes no text";
+
+  QELSettingRepository* options = QELSettingRepository::GetRepository("DraftingOptions");
+  options->WriteSetting("ViewName", 0);
+  options->WriteSetting("ViewScale", 0);
+  ASSERT_EQ(view->InitViewName(1), S_OK);
+  ASSERT_EQ(Texts().size(), 1u) << "mode 1 with both settings off still makes an empty text";
+  EXPECT_EQ(Texts()[0].text, QELUnicodeString(""));
+  EXPECT_FALSE(Texts()[0].name);
+  EXPECT_FALSE(Texts()[0].scale);
+
+  ASSERT_EQ(view->InitViewName(2), S_OK);
+  ASSERT_EQ(Texts().size(), 2u);
+  EXPECT_EQ(Texts()[1].text, QELUnicodeString("\n") + Message("Prefix")) << "mode 2 shows both";
+  EXPECT_TRUE(Texts()[1].name);
+  EXPECT_TRUE(Texts()[1].name->IsEqual(view->GetNameParameter()));
+
+  options->Clear();  // absent settings count as on
+  ASSERT_EQ(view->InitViewName(1), S_OK);
+  EXPECT_EQ(Texts().back().text, QELUnicodeString("\n") + Message("Prefix"));
+
+  // Types 0, 12 and 13 get no text; without a maker the text is not made, and says so.
+  int main = 13;
+  view->SetViewType(main);
+  const size_t before = Texts().size();
+  EXPECT_EQ(view->InitViewName(2), S_OK);
+  EXPECT_EQ(Texts().size(), before);
+  view->SetViewType(front);
+  QELViewSetNameTextMaker(nullptr);
+  EXPECT_EQ(view->InitViewName(2), E_NOTIMPL);
+}
+
+TEST_F(ViewTest, NameTextSitsUnderTheGeneratedGeometryAndRefusesAZeroScale) {
+  Make("DrwDrawing");
+  QELIView_var view = GenerativeView();
+  int front = 1;
+  view->SetViewType(front);
+  QELISpecObject_var makeUp = Make("ViewMakeUp");
+  QELISpecAttrKey_var viewKey(F(makeUp)->GetAttrKey("View"), QELAdopt);
+  ASSERT_EQ(F(makeUp)->SetSpecObject(viewKey, QELISpecObject_var(view), 0), S_OK);
+  QELIWskParm_var scale = QELIWskParmFactory_var(makeUp)->CreateReal(QELUnicodeString("Scale"), 2.0);
+  QELISpecAttrKey_var scaleKey(F(makeUp)->GetAttrKey("Scale"), QELAdopt);
+  ASSERT_EQ(F(makeUp)->SetExternalObject(scaleKey, scale, 0), S_OK);
+
+  ASSERT_EQ(view->InitViewName(2), S_OK);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_TRUE(Texts()[0].scale && Texts()[0].scale->IsEqual(scale));
+  EXPECT_EQ(Texts()[0].x, 0.0) << "no generated geometry: at the origin";
+
+  scale->Valuate(0.0);
+  EXPECT_EQ(view->InitViewName(2), E_INVALIDARG);
+  EXPECT_EQ(Texts().size(), 1u) << "no text for a zero scale";
+  EXPECT_EQ(PartText(view, "Prefix"), Message("FrontView")) << "the name parts are still written";
+}
+
+TEST_F(ViewTest, InitViewNameWithoutDrawingMakesNoText) {
+  QELIView_var view = NamedView();
+  int front = 1;
+  view->SetViewType(front);
+  EXPECT_EQ(view->InitViewName(2), S_OK);
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(ViewTest, FirstUpdateCreatesTheGeneratedViewFeatureAndUpdatesIt) {
+  QELIView_var view = GenerativeView();
+  Hlr().view = view;
+  QELIView_var viewRef(view);
+  DrwViewTestListener* listener = new DrwViewTestListener;
+  QELCallback callback = QELCallbackManager::AddCallback(
+      listener, view->GetImpl(), "QELCreate", static_cast<QELCallbackMethod>(&DrwViewTestListener::OnCreate), nullptr);
+  ASSERT_NE(callback, 0);
+  ASSERT_EQ(view->Update(QELBaseUnknown_var()), 0);
+  QELISpecAttrKey_var key(F(view)->GetAttrKey("HlrViewattr"), QELAdopt);
+  QELISpecObject_var generated(F(view)->GetSpecObject(key, 0), QELAdopt);
+  ASSERT_TRUE(generated);
+  EXPECT_EQ(generated->GetType(), QELUnicodeString("HlrViewFeat"));
+  EXPECT_EQ(Hlr().updates, 1);
+  bool told = false;
+  for (auto& created : listener->created) told = told || created->IsEqual(generated);
+  EXPECT_TRUE(told) << "the creation is told through the view's events";
+  EXPECT_EQ(QELISpecObject_var(view)->IsUpToDate(), 1) << "the view's own sketch is updated too";
+
+  ASSERT_EQ(view->Update(QELBaseUnknown_var()), 0);
+  QELISpecObject_var again(F(view)->GetSpecObject(key, 0), QELAdopt);
+  EXPECT_TRUE(again->IsEqual(generated)) << "the second update reuses it";
+  EXPECT_EQ(Hlr().updates, 2);
+  QELCallbackManager::RemoveCallback(callback);
+  listener->Release();
+}
+
+TEST_F(ViewTest, UpdateErrorsOfGenerationAndTheForceSwitch) {
+  QELIView_var view = GenerativeView();
+  Hlr().view = view;
+  view->SetDocStamp(42);
+  setenv("ForceDrawingUpdate", "1", 1);
+  EXPECT_EQ(view->Update(QELBaseUnknown_var()), 0);
+  EXPECT_EQ(Hlr().stampSeen, 0) << "the stamp is cleared before generation";
+  unsetenv("ForceDrawingUpdate");
+
+  QELISpecObject_var(view)->SetUpToDate(0);
+  Hlr().mode = HlrBehaviour::UpdateError;
+  EXPECT_EQ(view->Update(QELBaseUnknown_var()), 1);
+  EXPECT_EQ(QELISpecObject_var(view)->IsUpToDate(), 0) << "no base update after a failed generation";
+
+  Hlr().mode = HlrBehaviour::PlatformError;
+  EXPECT_THROW(view->Update(QELBaseUnknown_var()), QELException);
+}
+
+TEST_F(ViewTest, LockedViewIsNeverUpdated) {
+  QELIView_var view = GenerativeView();
+  ASSERT_EQ(QELIDrwLock_var(view)->SetLock(1, ""), S_OK);
+  EXPECT_EQ(view->Update(QELBaseUnknown_var()), 0);
+  EXPECT_EQ(Hlr().updates, 0);
+  QELISpecAttrKey_var key(F(view)->GetAttrKey("HlrViewattr"), QELAdopt);
+  EXPECT_FALSE(F(view)->HasValue(key, 0)) << "no generated-view feature is made";
+  ASSERT_EQ(QELDlgNotify::GetJournal().size(), 1u);
+  const QELDlgNotify::Record& shown = QELDlgNotify::GetJournal()[0];
+  EXPECT_EQ(shown.style, 0x8000000u | 0x100000u) << "the lock message of kind 2";
+  EXPECT_EQ(shown.text, QELMsgCatalog::BuildMessage("QELDrwNotifyProblem", "ViewIsLockedText2"));
+}
+
+TEST_F(ViewTest, PureSketchViewUpdatesOnlyItsSketch) {
+  QELIView_var view(Make("View"));
+  EXPECT_EQ(view->IsPureSketch(), 1);
+  EXPECT_EQ(view->Update(QELBaseUnknown_var()), 0);
+  EXPECT_EQ(Hlr().updates, 0);
+  EXPECT_EQ(QELISpecObject_var(view)->IsUpToDate(), 1);
+}
+
+TEST_F(ViewTest, IsolateWalksEveryElementBeforeDroppingTheResult) {
+  QELIView_var pure(Make("View"));
+  EXPECT_EQ(QELIIsolate_var(pure)->Isolate(), E_FAIL) << "a pure sketch has nothing to cut loose";
+
+  QELIView_var view = GenerativeView();
+  ASSERT_EQ(view->SetSpecObject(QELIDrwDressUp_var(Make("DrwDressUp"))), S_OK);
+  auto text = [&](const char* name, int refuse, int points) {
+    QELISpecObject_var t = Make("DrwViewTestText");
+    t->SetName(QELUnicodeString(name));
+    SetIntAttr(t, "Refuse", refuse);
+    SetIntAttr(t, "Points", points);
+    view->AddText(t);
+    return t;
+  };
+  text("first", 0, 1);
+  text("second", 0, 1);
+  text("pointing", 1, 1);
+  text("alone", 1, 0);
+  ASSERT_EQ(view->Update(QELBaseUnknown_var()), 0);
+
+  ASSERT_EQ(QELIIsolate_var(view)->Isolate(), S_OK);
+  EXPECT_EQ(Isolated(), (std::vector<std::string>{"first", "second", "pointing", "alone"}))
+      << "the walk goes on after an element that isolated itself";
+  QELListVal<QELISpecObject_var> left = view->GetTextList();
+  ASSERT_EQ(left.Size(), 3) << "the pointing element that could not isolate itself is removed";
+  EXPECT_EQ(left[3]->GetName(), QELUnicodeString("alone"));
+  QELISpecAttrKey_var key(F(view)->GetAttrKey("HlrViewattr"), QELAdopt);
+  EXPECT_FALSE(F(view)->HasValue(key, 0));
+  EXPECT_FALSE(view->GetDoc());
+  EXPECT_EQ(view->IsPureSketch(), 1);
+}
+
+TEST_F(ViewTest, DressUpListsAndCurrentView) {
+  QELIView_var view(Make("View"));
+  EXPECT_EQ(view->GetTextList().Size(), 0) << "no dress-up: an empty list";
+  EXPECT_EQ(view->AddText(Make("DrwViewTestText")), S_OK);
+  EXPECT_EQ(view->IsCurrent(), 1) << "a view on no sheet counts as current";
+  EXPECT_EQ(view->SetComment(QELUnicodeString("note")), S_OK);
+  EXPECT_EQ(view->GetComment(), QELUnicodeString("note"));
+  EXPECT_EQ(view->SetDoc(QELILinkableObject_var()), E_INVALIDARG);
+  EXPECT_EQ(view->GetViewType(), 12);
+}
+
+}  // namespace

@@ -1,76 +1,152 @@
-// The sample program: creates a drawing document the way the application does, binds
-// the drafting session to it, and prints the document's structure: its containers in
-// order, the feature catalogs loaded into them, and the drafting standard.
+// The sample program: builds a drawing through the drawing factory, the way the
+// application's commands do, and prints its structure as a tree.
+//
+//   qel_drafting_sample [ISO|ANSI|JIS]      (ISO when no standard is given)
+//
+// The drawing gets one sheet on a format of its standard, with a front, a top, a left
+// and an isometric view placed as the sheet's projection method places them: first
+// angle (ISO) puts the top view below the front view and the left view on its right;
+// third angle (ANSI, JIS) puts them above and on the left.
 #include <cstdio>
+#include <cstring>
 
-#include "QELContainer.h"
 #include "QELDocument.h"
-#include "QELDrwFeatureTypes.h"
-#include "QELDrwInstanciate.h"
 #include "QELDrwServices.h"
 #include "QELDrwSession.h"
 #include "QELFrmEditor.h"
-#include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
+#include "QELIDftViewMakeUp.h"
+#include "QELIDrawing.h"
+#include "QELIDrwFactory.h"
+#include "QELIFormatable.h"
+#include "QELISheet.h"
 #include "QELISpecObject.h"
+#include "QELIView.h"
+#include "QELIWskParm.h"
 
 namespace {
 
-void PrintCatalogs(const QELBaseUnknown_var& container) {
-  QELICatalogManager_var manager(container);
-  QELListValQELUnicodeString catalogs;
-  if (!manager || FAILED(manager->ListLoadedCatalogs(catalogs))) return;
-  std::printf("      catalogs:");
-  for (const QELUnicodeString& name : catalogs) std::printf(" %s", name.ConvertToChar());
-  std::printf("\n");
+// The factory hands features out with one reference for the caller.
+template <class Var, class Itf>
+Var Adopted(void* made) {
+  return Var(static_cast<Itf*>(made), QELAdopt);
 }
 
-void PrintContainers(const QELIContainer_var& drawingContainer) {
-  std::printf("  %s (%s)\n", drawingContainer->GetName().ConvertToChar(),
-              drawingContainer->GetType().ConvertToChar());
-  PrintCatalogs(drawingContainer);
-  QELListValQELBaseUnknown_var members;
-  drawingContainer->ListMembersHere("QELIContainer", members);
-  for (const QELBaseUnknown_var& member : members) {
-    QELIContainer_var container(member);
-    std::printf("    %s (%s)\n", container->GetName().ConvertToChar(),
-                container->GetType().ConvertToChar());
-    PrintCatalogs(container);
+const char* TypeName(int type) {
+  static const char* const names[] = {"background", "front",     "left",         "right",       "top",
+                                      "bottom",     "rear",      "auxiliary",    "isometric",   "section view",
+                                      "section cut", "detail",   "no type",      "main view",   "pure sketch"};
+  return type >= 0 && type <= 14 ? names[type] : "?";
+}
+
+// A view of that type, made with its make-up, placed on the sheet.
+void AddView(QELIDrwFactory* factory, QELISheet* sheet, int type, double x, double y, double scale) {
+  QELIDftViewMakeUp* makeUp = nullptr;
+  if (FAILED(factory->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp)))) {
+    std::printf("  (a view could not be made)\n");
+    return;
+  }
+  QELIView* view = nullptr;
+  if (SUCCEEDED(makeUp->GetView(view)) && view) {
+    view->SetViewType(type);
+    view->Release();
+  }
+  makeUp->SetPosition(x, y);
+  makeUp->SetScale(scale);
+  sheet->AddViewMakeUp(makeUp, 1);
+  makeUp->Release();
+}
+
+QELISpecObject_var FormatOf(QELIDrawing* drawing, const char* name) {
+  for (const QELISpecObject_var& format : drawing->GetFormatList()) {
+    QELIFormatable_var formatable(format);
+    if (formatable && formatable->GetFormatName() == QELUnicodeString(name)) return format;
+  }
+  return {};
+}
+
+void PrintView(QELISheet* sheet, const QELISpecObject_var& feature, bool last) {
+  QELIView_var view(feature);
+  if (!view) return;
+  QELIWskParm_var name(view->GetNameParameter());
+  std::printf("  %s %s\n", last ? "`--" : "|--", name ? name->Show().ConvertToChar() : feature->GetName().ConvertToChar());
+  const char* bar = last ? "    " : "|   ";
+  std::printf("  %s    type %d (%s)\n", bar, view->GetViewType(), TypeName(view->GetViewType()));
+  // The sheet hands out the make-up of its current view.
+  QELIDftViewMakeUp* makeUp = nullptr;
+  sheet->SetCurrentView(view);
+  if (SUCCEEDED(sheet->GetCurrentViewMakeUp(&makeUp)) && makeUp) {
+    double x = 0., y = 0., scale = 0.;
+    makeUp->GetPosition(x, y);
+    makeUp->GetScale(scale);
+    std::printf("  %s    position (%g, %g) mm, scale %g\n", bar, x, y, scale);
+    makeUp->Release();
+  }
+}
+
+void PrintDrawing(QELIDrawing* drawing, const QELUnicodeString& standard) {
+  QELISpecObject_var root(drawing);
+  std::printf("%s (standard %s, %d formats)\n", root->GetName().ConvertToChar(), standard.ConvertToChar(),
+              drawing->GetFormatList().Size());
+  for (const QELISpecObject_var& sheetFeature : drawing->GetSheetList()) {
+    QELISheet_var sheet(sheetFeature);
+    QELIFormatable_var format = sheet->GetFormat();
+    std::printf("`-- %s: format %s, %s projection\n", sheetFeature->GetName().ConvertToChar(),
+                format ? format->GetFormatName().ConvertToChar() : "(none)",
+                sheet->GetProjectionMethod() == 0 ? "first angle" : "third angle");
+    QELListVal<QELISpecObject_var> views = sheet->GetViewList();
+    for (int i = 1; i <= views.Size(); ++i) PrintView(sheet, views[i], i == views.Size());
   }
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const char* standard = argc > 1 ? argv[1] : "ISO";
+  if (std::strcmp(standard, "ISO") && std::strcmp(standard, "ANSI") && std::strcmp(standard, "JIS")) {
+    std::fprintf(stderr, "usage: %s [ISO|ANSI|JIS]\n", argv[0]);
+    return 2;
+  }
   QELDocument* document = QELDocument::Create("QELDrawing");
+  int result = 0;
   {
     QELFrmEditor editor(document);
     QELFrmEditor::SetCurrentEditor(&editor);
     QELDrwSession* session = QELDrwSession::GetSession();
-
-    QELICompoundContainer_var compound(
-        static_cast<QELBaseUnknown*>(document->GetCompoundContainer()));
-    QELIContainer_var drawingContainer(
-        QELBaseUnknown_var(compound->FindContainer(QELUnicodeString("QELDrwCont")), QELAdopt));
-    if (!drawingContainer) {
-      std::printf("The drawing document has no drawing container.\n");
-      return 1;
+    QELICompoundContainer_var compound(static_cast<QELBaseUnknown*>(document->GetCompoundContainer()));
+    QELIContainer_var container(QELBaseUnknown_var(compound->FindContainer(QELUnicodeString("QELDrwCont")), QELAdopt));
+    QELIDrwFactory_var factory(container);
+    void* made = nullptr;
+    if (!factory || FAILED(factory->CreateDrawing(IID_QELIDrawing, &made))) {
+      std::printf("The drawing document has no drawing factory.\n");
+      result = 1;
+    } else {
+      DRW_SET_STANDARD(QELBaseUnknown_var(container), standard);
+      QELIDrawing_var drawing = Adopted<QELIDrawing_var, QELIDrawing>(made);
+      made = nullptr;
+      if (FAILED(factory->CreateSheet(IID_QELISheet, &made))) {
+        std::printf("The sheet could not be made.\n");
+        result = 1;
+      } else {
+        QELISheet_var sheet = Adopted<QELISheet_var, QELISheet>(made);
+        drawing->AddSheet(sheet);
+        const bool iso = !std::strcmp(standard, "ISO");
+        sheet->SetFormat(FormatOf(drawing, iso ? "A3 ISO" : !std::strcmp(standard, "JIS") ? "A3 JIS" : "B ANSI"));
+        // First angle: the top view below the front view and the left view on its
+        // right; third angle: above and on the left.
+        const double side = sheet->GetProjectionMethod() == 0 ? 1. : -1.;
+        const double fx = 200., fy = 160., gap = 110., scale = 0.5;
+        AddView(factory, sheet, 1, fx, fy, scale);
+        AddView(factory, sheet, 4, fx, fy - side * gap, scale);
+        AddView(factory, sheet, 2, fx + side * gap, fy, scale);
+        AddView(factory, sheet, 8, 330., 240., scale);
+        PrintDrawing(drawing, DRW_GET_STANDARD(QELBaseUnknown_var(container)));
+      }
     }
-    std::printf("Drawing document \"%s\", containers in their order of creation:\n",
-                document->GetType().ConvertToChar());
-    PrintContainers(drawingContainer);
-
-    QELISpecObject_var standard =
-        QELDrwInstanciate::Instanciate(DfDrwStandard, "", QELUnicodeString(), nullptr);
-    std::printf("Feature made from the draft catalog: %s\n",
-                standard ? standard->GetType().ConvertToChar() : "(none)");
-    std::printf("Drafting standard of the drawing: %s; session standard %d\n",
-                DRW_GET_STANDARD(drawingContainer).ConvertToChar(),
-                static_cast<int>(session->GetStandard()));
     session->DeleteSession(nullptr);
   }
   document->Close();
   document->Release();
-  return 0;
+  return result;
 }

@@ -1,7 +1,7 @@
 // The view-name feature (late type "ViewName"): its parts "Prefix", "Ident" and
 // "Suffix" are string parameters, and its "Formula" relation computes the view's
-// "Name" parameter from them. The making of a view name lies with the drawing factory;
-// until it exists, the two functions below make and attach one the way it will.
+// "Name" parameter from them. View names are made by the drawing factory; the two
+// functions below are its shorthand for callers that hold a container and a view.
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -24,9 +24,9 @@ class QELViewName : public QELBaseUnknown {
 extern const char* const QELViewNameFormulaBody;
 extern const char* const QELViewNameSectionFormulaBody;
 
-// A new view-name feature in the container with its parameters "prefix" ("Untyped
-// view"), "ident" and "suffix" (both empty); empty when the container holds no
-// "ViewName" start-up.
+// A new view-name feature made by the container's drawing factory, with its parameters
+// "prefix" ("Untyped view"), "ident" and "suffix" (both empty); empty when the
+// container has no factory or holds no "ViewName" start-up.
 QELISpecObject_var QELDrwCreateViewName(QELIContainer* container);
 
 // Gives the view its name feature: stores it in the view's "ViewName", stores a string

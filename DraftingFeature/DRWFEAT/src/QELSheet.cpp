@@ -6,7 +6,7 @@
 #include "QELDraftingBox2D.h"
 #include "QELDrwFeatTrace.h"
 #include "QELDrwFeatureTypes.h"
-#include "QELDrwInstanciate.h"
+#include "QELIDrwFactory.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwViewReads.h"
 #include "QELIDftViewMakeUp.h"
@@ -316,8 +316,10 @@ HRESULT QELSheet::AddViewMakeUp(QELIDftViewMakeUp* makeUp, int flag) {
 void QELSheet::AddView(QELIView_var view, double x, double y) {
   if (!view || !Feature()) return;
   QELIContainer_var container(GetFeatContainer(), QELAdopt);
-  QELISpecObject_var created = QELDrwInstanciate::Instanciate(DfViewMakeUp, nullptr, QELUnicodeString(), container);
-  if (!created) return;
+  QELIDrwFactory_var factory(container);
+  void* made = nullptr;
+  if (!factory || FAILED(factory->CreateViewMakeUp(IID_QELISpecObject, &made)) || !made) return;
+  QELISpecObject_var created(static_cast<QELISpecObject*>(made), QELAdopt);
   QELSpecObject* feature = QELSpecObject::FromObject(created);
   if (QELISpecAttrKey* key = feature->GetAttrKey("View")) {
     feature->SetSpecObject(key, QELISpecObject_var(view), 0);

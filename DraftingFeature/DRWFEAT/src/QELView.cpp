@@ -7,7 +7,7 @@
 #include "QELDocument.h"
 #include "QELDrwFeatTrace.h"
 #include "QELDrwFeatureTypes.h"
-#include "QELDrwInstanciate.h"
+#include "QELIDrwFactory.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwServices.h"
 #include "QELDrwViewReads.h"
@@ -526,8 +526,10 @@ int QELView::Update(QELBaseUnknown_var) {
     QELISpecObject_var generated = FeatureAt(feature, "HlrViewattr");
     if (!generated) {
       QELIContainer_var container(feature->GetFeatContainer(), QELAdopt);
-      generated = QELDrwInstanciate::Instanciate(QELUnicodeString("HlrViewFeat"), nullptr, QELUnicodeString(),
-                                                 container);
+      QELIDrwFactory_var factory(container);
+      void* made = nullptr;
+      if (factory && SUCCEEDED(factory->CreateHlrViewFeature(IID_QELISpecObject, &made)) && made)
+        generated = QELISpecObject_var(static_cast<QELISpecObject*>(made), QELAdopt);
       QELISpecAttrKey_var key = KeyOf(feature, "HlrViewattr");
       if (!generated || !key || FAILED(feature->SetSpecObject(key, generated, 0))) {
         DrwErrorTrace().TraPrint(" DRWERROR : QELView::Update -----> no generated-view feature");

@@ -4,6 +4,7 @@
 
 #include "QELCatalog.h"
 #include "QELFormula.h"
+#include "QELIDrwFactory.h"
 #include "QELIViewName.h"
 #include "QELISpecAttrKey.h"
 #include "QELIWskParm.h"
@@ -66,25 +67,10 @@ QELBaseUnknown_var QELViewName::GetParameter(const char* name) {
 }
 
 QELISpecObject_var QELDrwCreateViewName(QELIContainer* container) {
-  if (!container) return {};
-  void* found = nullptr;
-  if (FAILED(QELFindStartUp("QELISpecObject", "ViewName", "", container, &found)) || !found) return {};
-  QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
-  QELISpecObject_var made(startUp->Instanciate(QELUnicodeString(), container, 0), QELAdopt);
-  QELSpecObject* feature = QELSpecObject::FromObject(made);
-  QELIWskParmFactory_var factory(made);
-  if (!feature || !factory) return {};
-  const struct { const char* attribute; const char* name; const char* value; } parts[] = {
-      {"Prefix", "prefix", "Untyped view"}, {"Ident", "ident", ""}, {"Suffix", "suffix", ""}};
-  for (const auto& part : parts) {
-    QELIWskParm_var parameter = factory->CreateString(part.name, part.value);
-    QELISpecAttrKey_var key = KeyOf(feature, part.attribute);
-    if (!parameter || !key || FAILED(feature->SetExternalObject(key, parameter, 0))) {
-      feature->remove(1);
-      return {};
-    }
-  }
-  return made;
+  QELIDrwFactory_var factory(container);
+  void* made = nullptr;
+  if (!factory || FAILED(factory->CreateViewName(IID_QELISpecObject, &made)) || !made) return {};
+  return QELISpecObject_var(static_cast<QELISpecObject*>(made), QELAdopt);
 }
 
 HRESULT QELDrwAttachViewName(QELISpecObject* view, QELISpecObject* viewName) {

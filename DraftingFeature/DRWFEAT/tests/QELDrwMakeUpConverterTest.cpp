@@ -98,7 +98,7 @@ class MkupTestGenerSpec : public QELBaseUnknown {
     return E_NOTIMPL;
   }
   QELISpecObject_var GetBreakViewOperator() { return {}; }
-  QELMathVector2D GetBreakDirection(int, int) { return {}; }
+  QELMathVector2D GetBreakDirection(HRESULT*, int) { return {}; }
 };
 
 // A detail operator unclipped while its "Clipping" is missing or 0.

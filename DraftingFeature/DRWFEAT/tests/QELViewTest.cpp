@@ -136,7 +136,7 @@ class DrwViewTestGenerSpec : public QELBaseUnknown {
     return E_NOTIMPL;
   }
   QELISpecObject_var GetBreakViewOperator() { return {}; }
-  QELMathVector2D GetBreakDirection(int, int);
+  QELMathVector2D GetBreakDirection(HRESULT*, int);
 
  private:
   QELISpecObject_var Operator(const char* name) {
@@ -165,7 +165,7 @@ class DrwViewTestText : public QELBaseUnknown {
 
 QELMathPlane DrwViewTestGenerSpec::GetPlanProj() { return QELMathPlane(); }
 QELMathVector2D DrwViewTestGenerSpec::Get2Dto3DVector() { return QELMathVector2D(); }
-QELMathVector2D DrwViewTestGenerSpec::GetBreakDirection(int, int) { return QELMathVector2D(); }
+QELMathVector2D DrwViewTestGenerSpec::GetBreakDirection(HRESULT*, int) { return QELMathVector2D(); }
 
 QEL_IMPLEMENT_CLASS(DrwViewTestHlr, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestHlr")
 QEL_IMPLEMENT_CLASS(DrwViewTestGenerSpec, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestGenView")

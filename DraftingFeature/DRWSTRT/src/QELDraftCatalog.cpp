@@ -187,6 +187,34 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
   StartUp(catalog, DfDrwStandard)
       .AddAttribute("StandardName", K::String);
 
+  // The generative definition of a view. Operators belong to the container, not to
+  // the view: the view only refers to them, in the order they were added.
+  StartUp(catalog, DfView)
+      .AddAttribute("Operator", K::List, K::SpecObject)
+      .AddAttribute("vector2Dx", K::Real)
+      .AddAttribute("vector2Dy", K::Real)
+      .AddAttribute("FilletRep", K::Integer)
+      .AddAttribute("HiddenLinesMode", K::Integer);
+
+  // View-definition operators: the profile sketch and the view that shows the callout.
+  StartUp(catalog, DfProjection)
+      .AddAttribute("Sketch", K::SpecObject)
+      .AddAttribute("CalloutViewDef", K::SpecObject)
+      .AddAttribute("Rotation", K::Integer);
+  StartUp(catalog, DfSection)
+      .AddAttribute("Sketch", K::SpecObject)
+      .AddAttribute("CalloutViewDef", K::SpecObject)
+      .AddAttribute("Rotation", K::Integer)
+      .AddAttribute("Type", K::Integer)
+      .AddAttribute("Depli", K::Integer);
+  StartUp(catalog, DfDetail).AddAttribute("Sketch", K::SpecObject).AddAttribute("CalloutViewDef", K::SpecObject);
+  StartUp(catalog, DfQuickDetail).AddAttribute("Sketch", K::SpecObject).AddAttribute("CalloutViewDef", K::SpecObject);
+  StartUp(catalog, DfDrwBreakView)
+      .AddAttribute("H_Direction", K::Real)
+      .AddAttribute("V_Direction", K::Real)
+      .AddAttribute("SketchSupport", K::SpecObject)
+      .AddAttribute("BrokenLn", K::List, K::SpecObject);
+
   // The placement of a view on its sheet. Its position, scale and angle are knowledge
   // parameters, which are objects outside the feature model.
   StartUp(catalog, DfViewMakeUp)
@@ -198,6 +226,40 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("ScaleFactor", K::Real)
       .AddAttribute("FrameVisu", K::Boolean)
       .AddAttribute("Relation", K::SpecObject);
+
+  // The position relation keeps its gap and angle as knowledge parameters, outside
+  // the feature model; its control relation is added at creation.
+  StartUp(catalog, DfRelation)
+      .AddAttribute("Gap", K::External)
+      .AddAttribute("Angle", K::External)
+      .AddAttribute("Xgap", K::Boolean)
+      .AddAttribute("Ygap", K::Boolean);
+
+  // Every callout: its visibility and the view definition it is drawn for (a start-up
+  // does not inherit the attributes of its super type).
+  for (const QELUnicodeString* callout :
+       {&DfDrwCallout, &DfDrwSectionCallout, &DfDrwProjectionCallout, &DfDrwDetailCallout, &DfDrwBreakCallout})
+    StartUp(catalog, *callout)
+        .AddAttribute("VisibilityMode", K::Integer)
+        .AddAttribute("FeatureDef", K::SpecObject);
+  StartUp(catalog, DfDrwSectionCallout)
+      .AddAttribute("ProfileLinetype", K::Integer)
+      .AddAttribute("ArrowsAttachement", K::Integer);
+
+  StartUp(catalog, DfDrwBreakView)
+      .AddAttribute("SketchSupport", K::SpecObject);
+
+  StartUp(catalog, DfProjectedAxis)
+      .AddAttribute("Face", K::SpecObject);
+  StartUp(catalog, DfProjectedPlane)
+      .AddAttribute("Face", K::SpecObject);
+
+  // A 2D detail keeps its dress-up elements among its features; an instance of a
+  // detail refers to the detail it places.
+  StartUp(catalog, DfDrwDetail)
+      .AddAttribute("_FtrList", K::List, K::Component)
+      .AddAttribute("Name", K::String)
+      .AddAttribute("Detail", K::SpecObject);
 
   StartUp(catalog, DfDrwMappingTable)
       .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)

@@ -28,7 +28,8 @@ class QELIADrawingView : public QELIABase {
   virtual HRESULT Slot16() = 0;
   virtual HRESULT Slot17() = 0;
   virtual HRESULT Slot18() = 0;
-  virtual HRESULT Slot19() = 0;
+  // Makes the view the active one.
+  virtual HRESULT Activate() = 0;
 };
 
 QEL_DECLARE_HANDLE(QELIADrawingView, QELIABase);

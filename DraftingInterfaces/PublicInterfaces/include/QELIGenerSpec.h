@@ -47,7 +47,9 @@ class QELIGenerSpec : public QELBaseUnknown {
   virtual QELISpecObject_var GetProjectionOperator() = 0;
   virtual HRESULT AddBreakView(QELISketch_var sketchSupport, const QELMathVector2D& direction, QELListValQELBaseUnknown_var lines1, QELListValQELBaseUnknown_var lines2, QELIView_var calloutView) = 0;
   virtual QELISpecObject_var GetBreakViewOperator() = 0;
-  virtual QELMathVector2D GetBreakDirection(int unused1, int unused2) = 0;
+  // result, when given, receives E_FAIL (and the direction is null) for a view without
+  // a broken-view operator, S_OK otherwise.
+  virtual QELMathVector2D GetBreakDirection(HRESULT* result, int unused) = 0;
 };
 
 QEL_DECLARE_HANDLE(QELIGenerSpec, QELBaseUnknown);

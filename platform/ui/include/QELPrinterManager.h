@@ -3,6 +3,8 @@
 // form (paper), "A4 ISO" portrait until something else is set.
 #pragma once
 
+#include <vector>
+
 #include "QELTypes.h"
 #include "QELUnicodeString.h"
 
@@ -34,4 +36,11 @@ class QELPrinterManager {
   static void SetDefaultForm(const QELPrintForm& form);
   // The session has no default printer any more.
   static void RemoveDefaultPrinter();
+
+  // The standard paper forms the platform knows, rolls included, in a fixed order.
+  static int GetStandardFormCount();
+  // S_OK and the form at index (from 0); E_FAIL, form untouched, outside the list.
+  static HRESULT GetStandardForm(int index, QELPrintForm& form);
+  // Replaces the standard forms (tests); a null list restores the platform's own.
+  static void SetStandardForms(const std::vector<QELPrintForm>* forms);
 };

@@ -1,0 +1,402 @@
+// Details as views: the view answers of a detail, its dress-up in "_FtrList", the
+// names of its instances and their subscription to the detail they place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "QELApplication.h"
+#include "QELCatalog.h"
+#include "QELDocument.h"
+#include "QELDrwDetail.h"
+#include "QELDrwInstanciate.h"
+#include "QELEventSubscriber.h"
+#include "QELI2DDitto.h"
+#include "LifeCycleObject.h"
+#include "QELIAlias.h"
+#include "QELICatalogManager.h"
+#include "QELICompoundContainer.h"
+#include "QELIContainer.h"
+#include "QELIDrwArrow.h"
+#include "QELIDrwSimpleText.h"
+#include "QELIDrwSubscriber.h"
+#include "QELIDrwText.h"
+#include "QELIGenerSpec.h"
+#include "QELIModelEvents.h"
+#include "QELISheet.h"
+#include "QELISketch.h"
+#include "QELISpecAttrKey.h"
+#include "QELIView.h"
+#include "QELIViewName.h"
+#include "QELMathPoint2D.h"
+#include "QELNotification.h"
+#include "QELSpecObject.h"
+#include "TIE_QELI2DDitto.h"
+#include "TIE_QELIDrwArrow.h"
+#include "TIE_QELIDrwSimpleText.h"
+#include "TIE_QELIDrwText.h"
+
+// Every operation of QELIDrwText, answering nothing.
+struct DrwDetailTestTextOps {
+  HRESULT InitPosition(double, double, double) { return {}; }
+  HRESULT GetPosition(double&, double&) { return {}; }
+  HRESULT SetPosition(double, double) { return {}; }
+  HRESULT Move(double, double) { return {}; }
+  double GetOrientation() { return {}; }
+  HRESULT SetOrientation(double) { return {}; }
+  HRESULT Rotate(double) { return {}; }
+  HRESULT GetAssociativePosition(QELIDrwAssociativePosition_var&) { return {}; }
+  int SetAssociativePosition(QELBaseUnknown_var, double, int, int, int) { return {}; }
+  HRESULT SetAssociativePosition(QELIDrwAssociativePosition_var) { return {}; }
+  HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return {}; }
+  HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return {}; }
+  HRESULT GetTextStyle(QELIDrwTextStyle_var) { return {}; }
+  QELIDrwTextStyle_var GetTextStyle() { return {}; }
+  HRESULT SetOrientationReference(int) { return {}; }
+  int GetOrientationReference() { return {}; }
+  int Build() { return {}; }
+  HRESULT Slot17() { return {}; }
+  QELIDrwAnnFrame_var GetGlobalframe() { return {}; }
+  HRESULT SetGlobalframe(QELIDrwAnnFrame_var) { return {}; }
+  HRESULT GetTextBox(QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&) { return {}; }
+  HRESULT Slot21() { return {}; }
+  HRESULT Slot22() { return {}; }
+  HRESULT Slot23() { return {}; }
+  HRESULT Slot24() { return {}; }
+  HRESULT Slot25() { return {}; }
+  HRESULT Slot26() { return {}; }
+  HRESULT Slot27() { return {}; }
+  HRESULT Slot28() { return {}; }
+  HRESULT Slot29() { return {}; }
+  HRESULT Slot30() { return {}; }
+  HRESULT Slot31() { return {}; }
+  HRESULT Slot32() { return {}; }
+  HRESULT Slot33() { return {}; }
+  HRESULT Slot34() { return {}; }
+  HRESULT Slot35() { return {}; }
+  HRESULT Slot36() { return {}; }
+  HRESULT Slot37() { return {}; }
+  HRESULT Slot38() { return {}; }
+  HRESULT Slot39() { return {}; }
+  HRESULT Slot40() { return {}; }
+  HRESULT Slot41() { return {}; }
+  HRESULT Slot42() { return {}; }
+  HRESULT Slot43() { return {}; }
+  HRESULT Slot44() { return {}; }
+  HRESULT Slot45() { return {}; }
+};
+
+// Every operation of QELIDrwSimpleText, answering nothing.
+struct DrwDetailTestSimpleTextOps {
+  HRESULT InitPosition(double, double, double) { return {}; }
+  HRESULT GetPosition(double&, double&) { return {}; }
+  HRESULT SetPosition(double, double) { return {}; }
+  HRESULT Move(double, double) { return {}; }
+  double GetOrientation() { return {}; }
+  HRESULT SetOrientation(double) { return {}; }
+  HRESULT Rotate(double) { return {}; }
+  HRESULT GetAssociativePosition(QELIDrwAssociativePosition_var&) { return {}; }
+  int SetAssociativePosition(QELBaseUnknown_var, double, int, int, int) { return {}; }
+  HRESULT SetAssociativePosition(QELIDrwAssociativePosition_var) { return {}; }
+  HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return {}; }
+  HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return {}; }
+  HRESULT GetTextStyle(QELIDrwTextStyle_var) { return {}; }
+  QELIDrwTextStyle_var GetTextStyle() { return {}; }
+  HRESULT SetOrientationReference(int) { return {}; }
+  int GetOrientationReference() { return {}; }
+  int Build() { return {}; }
+  HRESULT Slot17() { return {}; }
+  QELIDrwAnnFrame_var GetGlobalframe() { return {}; }
+  HRESULT SetGlobalframe(QELIDrwAnnFrame_var) { return {}; }
+  HRESULT GetTextBox(QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&) { return {}; }
+  HRESULT Slot21() { return {}; }
+  HRESULT Slot22() { return {}; }
+  HRESULT Slot23() { return {}; }
+  HRESULT Slot24() { return {}; }
+  HRESULT Slot25() { return {}; }
+  HRESULT Slot26() { return {}; }
+  HRESULT Slot27() { return {}; }
+  HRESULT Slot28() { return {}; }
+  HRESULT Slot29() { return {}; }
+  HRESULT Slot30() { return {}; }
+  HRESULT Slot31() { return {}; }
+  HRESULT Slot32() { return {}; }
+  HRESULT AddSubText(QELIDrwSubText_var) { return {}; }
+  HRESULT ModifySubText(int, QELIDrwSubText_var) { return {}; }
+  HRESULT RemoveSubText(int) { return {}; }
+  int GetGlobalScoring() { return {}; }
+  HRESULT SetGlobalScoring(int) { return {}; }
+};
+
+// Every operation of QELIDrwArrow, answering nothing.
+struct DrwDetailTestArrowOps {
+  HRESULT Slot00() { return {}; }
+  HRESULT Slot01() { return {}; }
+  HRESULT Slot02() { return {}; }
+  HRESULT Slot03() { return {}; }
+  HRESULT Slot04() { return {}; }
+  HRESULT Slot05() { return {}; }
+  HRESULT Slot06() { return {}; }
+  HRESULT Slot07() { return {}; }
+  HRESULT Slot08() { return {}; }
+  HRESULT Slot09() { return {}; }
+  HRESULT Slot10() { return {}; }
+  HRESULT Slot11() { return {}; }
+  int Build() { return {}; }
+};
+
+// The platform's ditto: an instance of a detail hands out the detail held by its
+// "Detail".
+class DrwDetailTestDitto : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT GetDetail(const IID& iid, void** out) {
+    *out = nullptr;
+    QELSpecObject* instance = QELSpecObject::FromObject(GetImpl());
+    QELISpecAttrKey_var key(instance ? instance->GetAttrKey("Detail") : nullptr, QELAdopt);
+    if (!key || !instance->HasValue(key, 0)) return E_FAIL;
+    QELISpecObject_var detail(instance->GetSpecObject(key, 0), QELAdopt);
+    return detail ? detail->QueryInterface(iid, out) : E_FAIL;
+  }
+  HRESULT SetTransformation(const double*) { return E_NOTIMPL; }
+  HRESULT GetTransformation(double*) { return E_NOTIMPL; }
+};
+
+class DrwDetailTestText : public QELBaseUnknown, public DrwDetailTestTextOps {
+  QEL_DECLARE_CLASS
+};
+class DrwDetailTestSimpleText : public QELBaseUnknown, public DrwDetailTestSimpleTextOps {
+  QEL_DECLARE_CLASS
+};
+class DrwDetailTestArrow : public QELBaseUnknown, public DrwDetailTestArrowOps {
+  QEL_DECLARE_CLASS
+};
+
+QEL_IMPLEMENT_CLASS(DrwDetailTestDitto, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwDetail")
+QEL_TIE(QELI2DDitto, DrwDetailTestDitto, 5);
+// "DrwDetailTestBoth" answers both text interfaces.
+QEL_IMPLEMENT_CLASS(DrwDetailTestText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwDetailTestText",
+                    "DrwDetailTestBoth")
+QEL_TIE(QELIDrwText, DrwDetailTestText, 5);
+QEL_IMPLEMENT_CLASS(DrwDetailTestSimpleText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwDetailTestBoth")
+QEL_TIE(QELIDrwSimpleText, DrwDetailTestSimpleText, 5);
+QEL_IMPLEMENT_CLASS(DrwDetailTestArrow, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwDetailTestArrow")
+QEL_TIE(QELIDrwArrow, DrwDetailTestArrow, 5);
+
+namespace {
+
+using List = QELListVal<QELISpecObject_var>;
+
+void DefineCatalog(QELCatalogDefinition& catalog) {
+  catalog.AddStartUp("DrwDetailTestText");
+  catalog.AddStartUp("DrwDetailTestBoth");
+  catalog.AddStartUp("DrwDetailTestArrow");
+}
+const bool registered = (QELCatalogRegistry::Register("DrwDetailTestCatalog.feat", &DefineCatalog), true);
+
+bool Same(QELBaseUnknown* a, QELBaseUnknown* b) { return a && b && a->IsEqual(b); }
+
+class DrwDetailTestListener : public QELEventSubscriber {
+ public:
+  void OnModify(QELBaseUnknown*, QELNotification*, void*, QELCallback) { ++modified; }
+  int modified = 0;
+};
+
+class DrwDetailTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _document = QELDocument::Create("QELDrawing");
+    QELICompoundContainer_var compound(_document->GetCompoundContainer());
+    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
+    _container = found;
+    if (found) found->Release();
+    ASSERT_TRUE(_container);
+    QELICatalogManager_var manager(_container);
+    void* catalog = nullptr;
+    ASSERT_EQ(manager->LoadCatalog("DrwDetailTestCatalog.feat", "QELIContainer", &catalog), S_OK);
+    static_cast<QELIContainer*>(catalog)->Release();
+  }
+  void TearDown() override {
+    QELApplication::MainApplication()->FlushDelayedDestructions();
+    _container = QELIContainer_var();
+    _document->Close();
+    _document->Release();
+  }
+  QELISpecObject_var Make(const char* type) {
+    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _container);
+  }
+  QELISpecObject_var InstanceOf(const QELISpecObject_var& detail) {
+    return QELISpecObject_var(detail->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+  }
+  static std::string Alias(QELBaseUnknown* object) {
+    return QELIAlias_var(object)->GetAlias().ConvertToChar();
+  }
+
+  QELDocument* _document = nullptr;
+  QELIContainer_var _container;
+};
+
+TEST_F(DrwDetailTest, DetailAnswersAsAPlainDrawnView) {
+  QELISpecObject_var detail = Make("DrwDetail");
+  ASSERT_TRUE(detail);
+  QELIView_var view(detail);
+  ASSERT_TRUE(view);
+  int front = 5;
+  EXPECT_EQ(view->SetViewType(front), S_OK);
+  EXPECT_EQ(view->GetViewType(), 1);
+  EXPECT_EQ(view->IsPureSketch(), 1);
+  EXPECT_FALSE(view->GetGenerSpec());
+  EXPECT_FALSE(view->GetViewName());
+  EXPECT_FALSE(view->GetNameParameter());
+  EXPECT_FALSE(view->GetPart());
+  EXPECT_EQ(view->GetCalloutList().Size(), 0);
+  EXPECT_EQ(view->GetDocStamp(), 0);
+  EXPECT_TRUE(Same(view->GetDressUp(), detail));
+  EXPECT_TRUE(Same(view->GetSketch(), detail));
+  EXPECT_EQ(view->Update(QELBaseUnknown_var()), 0);
+  EXPECT_EQ(detail->IsUpToDate(), 1);
+}
+
+TEST_F(DrwDetailTest, IsCurrentNeedsASheetAndFollowsItsCurrentView) {
+  QELISpecObject_var detail = Make("DrwDetail");
+  QELIView_var view(detail);
+  EXPECT_EQ(view->IsCurrent(), 0);  // on no sheet
+
+  QELISheet_var sheet(Make("Sheet"));
+  ASSERT_TRUE(sheet);
+  sheet->AddView(view, 0, 0);
+  ASSERT_TRUE(Same(view->GetSheet(), sheet));
+  sheet->SetCurrentView(QELIView_var());
+  ASSERT_FALSE(sheet->GetCurrentView());
+  EXPECT_EQ(view->IsCurrent(), 1);  // the sheet has no current view
+
+  QELIView_var other(Make("View"));
+  sheet->AddView(other, 10, 0);
+  sheet->SetCurrentView(other);
+  ASSERT_TRUE(Same(sheet->GetCurrentView(), other));
+  EXPECT_EQ(view->IsCurrent(), 0);
+  sheet->SetCurrentView(view);
+  EXPECT_EQ(view->IsCurrent(), 1);
+}
+
+TEST_F(DrwDetailTest, DressUpLivesInTheDetailsFeatureList) {
+  QELISpecObject_var detail = Make("DrwDetail");
+  QELIView_var view(detail);
+  QELIDrwDressUp_var dressUp(detail);
+  ASSERT_TRUE(dressUp);
+  QELISpecObject_var text = Make("DrwDetailTestText"), both = Make("DrwDetailTestBoth"),
+                     arrow = Make("DrwDetailTestArrow");
+  EXPECT_EQ(view->AddText(text), S_OK);
+  EXPECT_EQ(view->AddText(both), S_OK);
+  EXPECT_EQ(dressUp->AddDrwArrow(arrow), S_OK);
+  EXPECT_EQ(dressUp->AddDrwArrow(QELISpecObject_var()), S_OK);  // adds no hole
+
+  QELSpecObject* feature = QELSpecObject::FromObject(detail);
+  QELISpecAttrKey_var list(feature->GetAttrKey("_FtrList"), QELAdopt);
+  ASSERT_EQ(feature->GetListSize(list), 3);
+  EXPECT_TRUE(Same(QELISpecObject_var(text->GetFather(), QELAdopt), detail));
+
+  // A member answering both text interfaces is listed under each.
+  List texts = view->GetTextList();
+  ASSERT_EQ(texts.Size(), 3);
+  EXPECT_TRUE(Same(texts[1], text));
+  EXPECT_TRUE(Same(texts[2], both));
+  EXPECT_TRUE(Same(texts[3], both));
+  List arrows = dressUp->GetDrwArrowList();
+  ASSERT_EQ(arrows.Size(), 1);
+  EXPECT_TRUE(Same(arrows[1], arrow));
+  List components;
+  components.Append(text);
+  dressUp->GetComponents(IID_QELIDrwArrow, components);  // appends
+  EXPECT_EQ(components.Size(), 2);
+
+  // Removing a text takes it out of the detail.
+  EXPECT_EQ(view->RemoveText(text), S_OK);
+  EXPECT_EQ(feature->GetListSize(list), 2);
+  EXPECT_EQ(view->GetTextList().Size(), 2);
+  EXPECT_EQ(dressUp->RemoveDrwArrow(arrow), S_OK);
+  EXPECT_EQ(dressUp->GetDrwArrowList().Size(), 0);
+
+  // Without dimensions, lists 1, 3 and 4 are emptied and list 2 is left as it was.
+  List kind0, kind1, kind2, kind3;
+  for (List* l : {&kind0, &kind1, &kind2, &kind3}) l->Append(both);
+  EXPECT_EQ(view->ListDimensions(kind0, kind1, kind2, kind3), S_OK);
+  EXPECT_EQ(kind0.Size(), 0);
+  EXPECT_EQ(kind1.Size(), 1);
+  EXPECT_EQ(kind2.Size(), 0);
+  EXPECT_EQ(kind3.Size(), 0);
+  List dimensions;
+  dimensions.Append(both);
+  EXPECT_EQ(view->ListDimensions(dimensions), S_OK);
+  EXPECT_EQ(dimensions.Size(), 0);
+}
+
+TEST_F(DrwDetailTest, AliasIsTheNameAttributeOrTheFeatureName) {
+  QELISpecObject_var detail = Make("DrwDetail");
+  QELIAlias_var alias(detail);
+  EXPECT_EQ(alias->GetAlias(), detail->GetName());
+  EXPECT_EQ(alias->SetAlias(QELUnicodeString("Bolt")), S_OK);
+  EXPECT_EQ(Alias(detail), "Bolt");
+}
+
+TEST_F(DrwDetailTest, InstancesAreNumberedAfterTheDetailAndNeverShareAName) {
+  QELISpecObject_var detail = Make("DrwDetail");
+  QELIAlias_var(detail)->SetAlias(QELUnicodeString("D"));
+  QELISpecObject_var first = InstanceOf(detail), second = InstanceOf(detail), third = InstanceOf(detail);
+  ASSERT_TRUE(first && second && third);
+  EXPECT_EQ(Alias(first), "D.1");
+  EXPECT_EQ(Alias(second), "D.2");
+  EXPECT_EQ(Alias(third), "D.3");
+  EXPECT_EQ(Alias(detail), "D");
+  EXPECT_EQ(QELIDrwSubscriber_var(first)->IsConnected(), 1);
+
+  // Two instances remain after the first goes: the count alone would name the next
+  // one "D.3" a second time.
+  LifeCycleObject_var(first)->remove(0);
+  QELISpecObject_var fourth = InstanceOf(detail);
+  EXPECT_EQ(Alias(fourth), "D.4");
+}
+
+TEST_F(DrwDetailTest, InstanceHearsOfCreationsInItsDetailOnce) {
+  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var instance = InstanceOf(detail);
+  QELIDrwSubscriber_var subscriber(instance);
+  ASSERT_TRUE(subscriber);
+  ASSERT_EQ(subscriber->IsConnected(), 1);
+  EXPECT_EQ(subscriber->DoConnection(), S_OK);  // already connected: no second callback
+
+  DrwDetailTestListener listener;
+  listener.AddCallback(instance, "QELModify", static_cast<QELCallbackMethod>(&DrwDetailTestListener::OnModify));
+  QELIModelEvents_var events(detail);
+  QELISpecObject_var text = Make("DrwDetailTestText");
+  auto create = [&] {
+    QELNotification* n = new QELCreate(text, detail);
+    events->Dispatch(n);
+    n->Release();
+  };
+  auto modify = [&] {
+    QELNotification* n = new QELModify(text);
+    events->Dispatch(n);
+    n->Release();
+  };
+  create();
+  EXPECT_EQ(listener.modified, 1);
+  modify();  // not a creation
+  EXPECT_EQ(listener.modified, 1);
+
+  EXPECT_EQ(subscriber->RemoveConnection(), S_OK);
+  EXPECT_EQ(subscriber->IsConnected(), 0);
+  create();
+  EXPECT_EQ(listener.modified, 1);
+  EXPECT_EQ(subscriber->DoConnection(), S_OK);
+  create();
+  EXPECT_EQ(listener.modified, 2);
+
+  // A detail that places none has nothing to listen to.
+  QELIDrwSubscriber_var definition(detail);
+  EXPECT_EQ(definition->DoConnection(), E_FAIL);
+  EXPECT_EQ(definition->IsConnected(), 0);
+}
+
+}  // namespace

@@ -102,6 +102,10 @@ class QELSpecObject : public QELBaseUnknown {
   };
   std::vector<AttrLink> InverseAttrLink(const char* interfaceName, const char* attrName);
 
+  // The features this feature's attributes hold, references and components alike, in
+  // attribute order (list elements in list order), no reference added.
+  std::vector<QELSpecObject*> FeatureValues() const;
+
   // QELIDescendants
   HRESULT GetDirectChildren(const char* interfaceName, QELListValQELBaseUnknown_var& children);
   HRESULT GetAllChildren(const char* interfaceName, QELListValQELBaseUnknown_var& children);

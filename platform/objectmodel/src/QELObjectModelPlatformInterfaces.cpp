@@ -3,6 +3,7 @@
 #include "LifeCycleObject.h"
 #include "QELIAlias.h"
 #include "QELIIsolate.h"
+#include "QELIParmPublisher.h"
 #include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
@@ -31,3 +32,4 @@ QEL_DEFINE_INTERFACE(QELIDescendants, QELBaseUnknown, nullptr, "SpecsModeler");
 QEL_DEFINE_INTERFACE(QELIVisuHierarchy, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(QELIAlias, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(QELIIsolate, QELBaseUnknown, nullptr, "ObjectModelerBase");
+QEL_DEFINE_INTERFACE(QELIParmPublisher, QELBaseUnknown, nullptr, "LiteralFeatures");

@@ -553,3 +553,15 @@ HRESULT QELSpecObject::GetAllChildren(const char* interfaceName,
   ListChildren(interfaceName, true, children);
   return S_OK;
 }
+
+std::vector<QELSpecObject*> QELSpecObject::FeatureValues() const {
+  std::vector<QELSpecObject*> features;
+  for (const Attribute& a : _attributes) {
+    QELAttrKind kind = a.key->ValueKind();
+    if (kind != QELAttrKind::SpecObject && kind != QELAttrKind::Component) continue;
+    for (const Value& v : a.values)
+      if (const auto* held = std::get_if<QELBaseUnknown_var>(&v))
+        if (QELSpecObject* feature = FromObject(*held)) features.push_back(feature);
+  }
+  return features;
+}

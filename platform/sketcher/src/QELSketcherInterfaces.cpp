@@ -1,4 +1,9 @@
 // Metaclasses and registrations of the sketcher's interfaces.
+#include "IDMCircle2D.h"
+#include "IDMCurve2D.h"
+#include "IDMEllipse2D.h"
+#include "IDMLine2D.h"
+#include "IDMPoint2D.h"
 #include "QELI2DDetail.h"
 #include "QELI2DDetailStartUp.h"
 #include "QELI2DDitto.h"
@@ -16,3 +21,8 @@ QEL_DEFINE_INTERFACE(QELISketch, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELILayer, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELILayersAndFilters, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELISketchLayersAndFilters, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(IDMPoint2D, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(IDMLine2D, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(IDMCircle2D, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(IDMEllipse2D, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(IDMCurve2D, QELBaseUnknown, nullptr, "Sketcher");

@@ -57,3 +57,13 @@ class QELDrwDressUp : public QELBaseUnknown {
   HRESULT Take(const char* attribute, const QELISpecObject_var& element);
   QELListVal<QELISpecObject_var> Read(const char* attribute);
 };
+
+// Sorts dimensions into the lists of their creation kinds 0 to 3 (others go nowhere).
+// Lists 0, 2 and 3 are emptied first; list 1 is appended to, so that callers gathering
+// kind 1 over several views keep what they have. Shared by the view's and the detail's
+// dress-up.
+void QELDrwSortDimensionsByKind(const QELListVal<QELISpecObject_var>& dimensions,
+                                QELListVal<QELISpecObject_var>& kind0,
+                                QELListVal<QELISpecObject_var>& kind1,
+                                QELListVal<QELISpecObject_var>& kind2,
+                                QELListVal<QELISpecObject_var>& kind3);

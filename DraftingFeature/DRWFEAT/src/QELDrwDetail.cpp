@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "QELDrwDressUp.h"
 #include "QELDrwFeatTrace.h"
 #include "QELDrwModelUtilities.h"
 #include "QELI2DDitto.h"
@@ -307,21 +308,7 @@ HRESULT QELDrwDetailForDressUp::ListDimensions(QELListVal<QELISpecObject_var>& k
                                                QELListVal<QELISpecObject_var>& kind2,
                                                QELListVal<QELISpecObject_var>& kind3) {
   DrwFeatTrace().TraPrint("QELDrwDetailForDressUp::ListDimensions");
-  // The second list is appended to, as the view's dress-up does.
-  kind0.RemoveAll();
-  kind2.RemoveAll();
-  kind3.RemoveAll();
-  for (const QELISpecObject_var& dimension : Members(IID_QELIDrwDimDimension)) {
-    QELIDrwDimDimensionMdl_var model(dimension);
-    if (!model) continue;
-    switch (model->GetCreationType()) {
-      case 0: kind0.Append(dimension); break;
-      case 1: kind1.Append(dimension); break;
-      case 2: kind2.Append(dimension); break;
-      case 3: kind3.Append(dimension); break;
-      default: break;  // listed nowhere
-    }
-  }
+  QELDrwSortDimensionsByKind(Members(IID_QELIDrwDimDimension), kind0, kind1, kind2, kind3);
   return S_OK;
 }
 

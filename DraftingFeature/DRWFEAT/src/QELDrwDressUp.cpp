@@ -119,23 +119,7 @@ HRESULT QELDrwDressUp::ListDimensions(QELListVal<QELISpecObject_var>& kind0,
                                       QELListVal<QELISpecObject_var>& kind2,
                                       QELListVal<QELISpecObject_var>& kind3) {
   DrwFeatTrace().TraPrint("QELDrwDressUp::ListDimensions");
-  // The second list is appended to, as the detail's dress-up does: callers that
-  // gather kind 1 over several views rely on one behaviour for both.
-  kind0.RemoveAll();
-  kind2.RemoveAll();
-  kind3.RemoveAll();
-  QELListVal<QELISpecObject_var> dimensions = Read(DimensionList);
-  for (const QELISpecObject_var& dimension : dimensions) {
-    QELIDrwDimDimensionMdl_var model(dimension);
-    if (!model) continue;
-    switch (model->GetCreationType()) {
-      case 0: kind0.Append(dimension); break;
-      case 1: kind1.Append(dimension); break;
-      case 2: kind2.Append(dimension); break;
-      case 3: kind3.Append(dimension); break;
-      default: break;  // listed nowhere
-    }
-  }
+  QELDrwSortDimensionsByKind(Read(DimensionList), kind0, kind1, kind2, kind3);
   return S_OK;
 }
 
@@ -250,4 +234,21 @@ void QELDrwDressUp::SetUpToDate(int upToDate) {
 
 void QELDrwDressUp::Update() {
   if (QELSpecObject* f = Feature(GetImpl())) f->Update();
+}
+
+void QELDrwSortDimensionsByKind(const QELListVal<QELISpecObject_var>& dimensions,
+                                QELListVal<QELISpecObject_var>& kind0,
+                                QELListVal<QELISpecObject_var>& kind1,
+                                QELListVal<QELISpecObject_var>& kind2,
+                                QELListVal<QELISpecObject_var>& kind3) {
+  kind0.RemoveAll();
+  kind2.RemoveAll();
+  kind3.RemoveAll();
+  QELListVal<QELISpecObject_var>* byKind[] = {&kind0, &kind1, &kind2, &kind3};
+  for (const QELISpecObject_var& dimension : dimensions) {
+    QELIDrwDimDimensionMdl_var model(dimension);
+    if (!model) continue;
+    int kind = model->GetCreationType();
+    if (kind >= 0 && kind <= 3) byKind[kind]->Append(dimension);
+  }
 }

@@ -42,13 +42,7 @@ void QELCurve::GetLimits(double& start, double& end) const {
 }
 
 HRESULT QELCurve::SetLimits(double start, double end) {
-  if (end < start) return E_INVALIDARG;
-  const auto& c = _data->curve;
-  if (!c->IsPeriodic() && (start < c->FirstParameter() - 1e-9 || end > c->LastParameter() + 1e-9))
-    return E_INVALIDARG;
-  _data->first = start;
-  _data->last = end;
-  return S_OK;
+  return QELOccSetLimits(_data->curve, start, end, _data->first, _data->last);
 }
 
 QELMathPoint QELCurve::Eval(double t) const { return QELOccPoint(_data->curve->Value(t)); }

@@ -123,3 +123,17 @@ void QELOccReportHistory(QELVexoJournalList* journal, const std::vector<QELBody*
 
 // Raises the geometry operators' error with a message (never returns).
 [[noreturn]] void QELOccRaise(const char* message);
+
+// Sets the limits of a 3D or 2D curve's parameter range: refused (E_INVALIDARG) when
+// reversed, or outside the curve's own range unless the curve is periodic.
+template <class OccCurveHandle>
+HRESULT QELOccSetLimits(const OccCurveHandle& curve, double start, double end, double& first,
+                        double& last) {
+  if (end < start) return E_INVALIDARG;
+  if (!curve->IsPeriodic() &&
+      (start < curve->FirstParameter() - 1e-9 || end > curve->LastParameter() + 1e-9))
+    return E_INVALIDARG;
+  first = start;
+  last = end;
+  return S_OK;
+}

@@ -101,7 +101,7 @@ class QELEasyEarlyData : public QELEarlyData {
   int IsList(QELEarlyCategory category);
   // Whether the block keeps storage of its own for the category (its get hook answers).
   int Keeps(QELEarlyCategory category);
-  // Appends the objects of the spec-object, component and external categories, in
+  // Appends the objects of the feature, component and external categories, in
   // this order and by position; empty entries stay as empty handles.
   void ListObjects(QELListValQELBaseUnknown_var& objects);
 

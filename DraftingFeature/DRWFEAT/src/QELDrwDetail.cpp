@@ -137,7 +137,9 @@ QELISpecObject* QELDrwDetailForView::Instanciate(const QELUnicodeString& name, Q
   if (n < 1) n = 1;
   QELUnicodeString instanceAlias;
   for (;; ++n) {
-    instanceAlias = alias + QELUnicodeString(("." + std::to_string(n)).c_str());
+    std::string suffix = ".";
+    suffix += std::to_string(n);  // built in place: g++ 12 warns falsely on "." + string
+    instanceAlias = alias + QELUnicodeString(suffix);
     if (!taken(instanceAlias)) break;
   }
   QELIAlias_var named(made);

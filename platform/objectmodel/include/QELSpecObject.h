@@ -2,6 +2,7 @@
 // type: extensions registered on the type or any of its super types serve it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -105,6 +106,14 @@ class QELSpecObject : public QELBaseUnknown {
   // The features this feature's attributes hold, references and components alike, in
   // attribute order (list elements in list order), no reference added.
   std::vector<QELSpecObject*> FeatureValues() const;
+
+  // Takes the attribute values of the source (this feature keeps its own name, type and
+  // start-up; its list values are replaced). Each feature held goes through map: a
+  // component is taken only when map gives another feature without a father (a copy of
+  // it made alongside), else it is left out; a reference takes what map gives, or the
+  // feature itself when map gives none. E_INVALIDARG for itself or a removed feature.
+  using FeatureMap = std::function<QELSpecObject*(QELSpecObject* held)>;
+  HRESULT CopyDataFrom(const QELSpecObject& source, const FeatureMap& map);
 
   // QELIDescendants
   HRESULT GetDirectChildren(const char* interfaceName, QELListValQELBaseUnknown_var& children);

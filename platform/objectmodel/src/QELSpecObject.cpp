@@ -565,3 +565,54 @@ std::vector<QELSpecObject*> QELSpecObject::FeatureValues() const {
   }
   return features;
 }
+
+HRESULT QELSpecObject::CopyDataFrom(const QELSpecObject& source, const FeatureMap& map) {
+  if (&source == this || _removed || source._removed) return E_INVALIDARG;
+  for (const Attribute& from : source._attributes) {
+    Attribute* to = nullptr;
+    for (Attribute& a : _attributes)
+      if (a.key == from.key) to = &a;
+    if (!to) {
+      to = FindByName(from.key->Name());
+      if (to && (to->key->GetKind() != from.key->GetKind() ||
+                 to->key->GetElementKind() != from.key->GetElementKind()))
+        continue;  // an attribute of the same name but another kind: not this one
+    }
+    if (!to) to = &Add(from.key);
+    bool list = from.key->IsList();
+    if (list) {
+      while (!to->values.empty()) {
+        Value old = std::move(to->values.back());
+        to->values.pop_back();
+        Drop(*to, old);
+      }
+    }
+    QELAttrKind kind = from.key->ValueKind();
+    for (const Value& value : from.values) {
+      Value copy = value;
+      if (auto* handle = std::get_if<QELBaseUnknown_var>(&value);
+          handle && kind != QELAttrKind::External) {
+        QELSpecObject* held = FromObject(*handle);
+        QELSpecObject* mapped = held && map ? map(held) : nullptr;
+        if (kind == QELAttrKind::Component) {
+          if (!mapped || mapped == held || mapped->_father || mapped->_removed) {
+            if (list) continue;
+            copy = std::monostate{};
+          } else {
+            copy = QELBaseUnknown_var(mapped);
+          }
+        } else if (mapped) {
+          copy = QELBaseUnknown_var(mapped);
+        }
+      }
+      if (std::holds_alternative<std::monostate>(copy) && !list) {
+        Value old = std::exchange(to->values[0], std::monostate{});
+        Drop(*to, old);
+        continue;
+      }
+      if (FAILED(Store(*to, std::move(copy), list ? 0 : 1, false))) continue;
+    }
+  }
+  Modified();
+  return S_OK;
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "QELDrwTestMakeUpOps.h"
 #include "QELCatalog.h"
 #include "QELDocument.h"
 #include "QELDrwTolerance.h"
@@ -54,22 +55,15 @@ class DrwShtTestView : public DrwTestViewOps {
 };
 
 // A make-up over its attributes "View", "X", "Y", "Angle" and "Scale".
-class DrwShtTestMakeUp : public QELBaseUnknown {
+class DrwShtTestMakeUp : public QELBaseUnknown, public DrwTestMakeUpOps {
   QEL_DECLARE_CLASS
  public:
-  HRESULT ReservedOperation1(void**) { return E_NOTIMPL; }
   HRESULT GetScale(double& s) { s = Real(GetImpl(), "Scale"); return S_OK; }
   HRESULT GetAngle(double& a) { a = Real(GetImpl(), "Angle"); return S_OK; }
   HRESULT GetPosition(double& x, double& y) { x = Real(GetImpl(), "X"); y = Real(GetImpl(), "Y"); return S_OK; }
   HRESULT SetScale(double s) { SetReal(GetImpl(), "Scale", s); return S_OK; }
   HRESULT SetAngle(double a) { SetReal(GetImpl(), "Angle", a); return S_OK; }
   HRESULT SetPosition(double x, double y) { SetReal(GetImpl(), "X", x); SetReal(GetImpl(), "Y", y); return S_OK; }
-  HRESULT GetFrameVisu(int&) { return E_NOTIMPL; }
-  HRESULT SetFrameVisu(int) { return E_NOTIMPL; }
-  HRESULT ReservedOperation2(void*) { return E_NOTIMPL; }
-  HRESULT ReservedOperation3(void*) { return E_NOTIMPL; }
-  HRESULT SetRelation(QELIDftViewMakeUp*, void*, void*) { return E_NOTIMPL; }
-  HRESULT ReservedOperation4() { return E_NOTIMPL; }
   HRESULT GetRelation(QELIDftViewMakeUp*& reference, void*, QELBaseUnknown*& relation) {
     reference = nullptr;
     relation = nullptr;

@@ -36,8 +36,8 @@
 #include "TIE_QELIDrwSimpleText.h"
 #include "TIE_QELIDrwText.h"
 
-// Every operation of QELIDrwText, answering nothing.
-struct DrwDetailTestTextOps {
+// The operations QELIDrwText and QELIDrwSimpleText share, answering nothing.
+struct DrwDetailTestAnnotationOps {
   HRESULT InitPosition(double, double, double) { return {}; }
   HRESULT GetPosition(double&, double&) { return {}; }
   HRESULT SetPosition(double, double) { return {}; }
@@ -71,6 +71,10 @@ struct DrwDetailTestTextOps {
   HRESULT Slot30() { return {}; }
   HRESULT Slot31() { return {}; }
   HRESULT Slot32() { return {}; }
+};
+
+// Every operation of QELIDrwText, answering nothing.
+struct DrwDetailTestTextOps : DrwDetailTestAnnotationOps {
   HRESULT Slot33() { return {}; }
   HRESULT Slot34() { return {}; }
   HRESULT Slot35() { return {}; }
@@ -87,40 +91,7 @@ struct DrwDetailTestTextOps {
 };
 
 // Every operation of QELIDrwSimpleText, answering nothing.
-struct DrwDetailTestSimpleTextOps {
-  HRESULT InitPosition(double, double, double) { return {}; }
-  HRESULT GetPosition(double&, double&) { return {}; }
-  HRESULT SetPosition(double, double) { return {}; }
-  HRESULT Move(double, double) { return {}; }
-  double GetOrientation() { return {}; }
-  HRESULT SetOrientation(double) { return {}; }
-  HRESULT Rotate(double) { return {}; }
-  HRESULT GetAssociativePosition(QELIDrwAssociativePosition_var&) { return {}; }
-  int SetAssociativePosition(QELBaseUnknown_var, double, int, int, int) { return {}; }
-  HRESULT SetAssociativePosition(QELIDrwAssociativePosition_var) { return {}; }
-  HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return {}; }
-  HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return {}; }
-  HRESULT GetTextStyle(QELIDrwTextStyle_var) { return {}; }
-  QELIDrwTextStyle_var GetTextStyle() { return {}; }
-  HRESULT SetOrientationReference(int) { return {}; }
-  int GetOrientationReference() { return {}; }
-  int Build() { return {}; }
-  HRESULT Slot17() { return {}; }
-  QELIDrwAnnFrame_var GetGlobalframe() { return {}; }
-  HRESULT SetGlobalframe(QELIDrwAnnFrame_var) { return {}; }
-  HRESULT GetTextBox(QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&) { return {}; }
-  HRESULT Slot21() { return {}; }
-  HRESULT Slot22() { return {}; }
-  HRESULT Slot23() { return {}; }
-  HRESULT Slot24() { return {}; }
-  HRESULT Slot25() { return {}; }
-  HRESULT Slot26() { return {}; }
-  HRESULT Slot27() { return {}; }
-  HRESULT Slot28() { return {}; }
-  HRESULT Slot29() { return {}; }
-  HRESULT Slot30() { return {}; }
-  HRESULT Slot31() { return {}; }
-  HRESULT Slot32() { return {}; }
+struct DrwDetailTestSimpleTextOps : DrwDetailTestAnnotationOps {
   HRESULT AddSubText(QELIDrwSubText_var) { return {}; }
   HRESULT ModifySubText(int, QELIDrwSubText_var) { return {}; }
   HRESULT RemoveSubText(int) { return {}; }

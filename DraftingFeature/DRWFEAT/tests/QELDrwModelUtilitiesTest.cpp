@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "QELDrwTestMakeUpOps.h"
 #include "QELCatalog.h"
 #include "QELDocument.h"
 #include "QELDrwModelNotifications.h"
@@ -72,24 +73,8 @@ class DrwNtfTestSheet : public QELBaseUnknown {
   void SetProjectionMethod(int) {}
 };
 
-class DrwNtfTestMakeUp : public QELBaseUnknown {
+class DrwNtfTestMakeUp : public QELBaseUnknown, public DrwTestMakeUpOps {
   QEL_DECLARE_CLASS
- public:
-  HRESULT ReservedOperation1(void**) { return E_NOTIMPL; }
-  HRESULT GetScale(double&) { return E_NOTIMPL; }
-  HRESULT GetAngle(double&) { return E_NOTIMPL; }
-  HRESULT GetPosition(double&, double&) { return E_NOTIMPL; }
-  HRESULT SetScale(double) { return E_NOTIMPL; }
-  HRESULT SetAngle(double) { return E_NOTIMPL; }
-  HRESULT SetPosition(double, double) { return E_NOTIMPL; }
-  HRESULT GetFrameVisu(int&) { return E_NOTIMPL; }
-  HRESULT SetFrameVisu(int) { return E_NOTIMPL; }
-  HRESULT ReservedOperation2(void*) { return E_NOTIMPL; }
-  HRESULT ReservedOperation3(void*) { return E_NOTIMPL; }
-  HRESULT SetRelation(QELIDftViewMakeUp*, void*, void*) { return E_NOTIMPL; }
-  HRESULT ReservedOperation4() { return E_NOTIMPL; }
-  HRESULT GetRelation(QELIDftViewMakeUp*&, void*, QELBaseUnknown*&) { return E_NOTIMPL; }
-  HRESULT GetView(QELIView*&) { return E_NOTIMPL; }
 };
 
 class DrwNtfTestDetail : public QELBaseUnknown {

@@ -1,3 +1,4 @@
+#include "QELDrwTestMakeUpOps.h"
 #include "QELFormatsTestObjects.h"
 
 #include "QELCatalog.h"
@@ -76,23 +77,9 @@ class DrwFmtTestLines : public QELBaseUnknown {
   }
 };
 
-class DrwFmtTestMakeUp : public QELBaseUnknown {
+class DrwFmtTestMakeUp : public QELBaseUnknown, public DrwTestMakeUpOps {
   QEL_DECLARE_CLASS
  public:
-  HRESULT ReservedOperation1(void**) { return E_NOTIMPL; }
-  HRESULT GetScale(double&) { return E_NOTIMPL; }
-  HRESULT GetAngle(double&) { return E_NOTIMPL; }
-  HRESULT GetPosition(double&, double&) { return E_NOTIMPL; }
-  HRESULT SetScale(double) { return E_NOTIMPL; }
-  HRESULT SetAngle(double) { return E_NOTIMPL; }
-  HRESULT SetPosition(double, double) { return E_NOTIMPL; }
-  HRESULT GetFrameVisu(int&) { return E_NOTIMPL; }
-  HRESULT SetFrameVisu(int) { return E_NOTIMPL; }
-  HRESULT ReservedOperation2(void*) { return E_NOTIMPL; }
-  HRESULT ReservedOperation3(void*) { return E_NOTIMPL; }
-  HRESULT SetRelation(QELIDftViewMakeUp*, void*, void*) { return E_NOTIMPL; }
-  HRESULT ReservedOperation4() { return E_NOTIMPL; }
-  HRESULT GetRelation(QELIDftViewMakeUp*&, void*, QELBaseUnknown*&) { return E_NOTIMPL; }
   HRESULT GetView(QELIView*& view) {
     view = nullptr;
     QELISpecObject_var held = Read(this, "View");

@@ -29,9 +29,16 @@ class QELReportServices {
   // The whole report as text; E_FAIL when the file cannot be written.
   std::string ToText() const;
   HRESULT Write(const char* path) const;
+  // Writes the report as "<file name>.rpt" into the report directory (the system's
+  // temporary directory unless one was set); characters of the file name that could
+  // lead elsewhere become '_'. The path written is kept.
+  HRESULT WriteRpt();
+  const std::string& GetWrittenPath() const { return _writtenPath; }
+  static void SetReportDirectory(const char* directory);
 
  private:
   std::string _fileName, _fullPath, _storageName;
   std::vector<std::pair<std::string, std::string>> _infos;
   std::vector<Detail> _details;
+  std::string _writtenPath;
 };

@@ -1,6 +1,7 @@
 #include "QELReportServices.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -45,4 +46,28 @@ HRESULT QELReportServices::Write(const char* path) const {
   if (!out) return E_FAIL;
   out << ToText();
   return out.good() ? S_OK : E_FAIL;
+}
+
+namespace {
+std::string& ReportDirectory() {
+  static std::string directory;
+  return directory;
+}
+}  // namespace
+
+void QELReportServices::SetReportDirectory(const char* directory) { ReportDirectory() = directory ? directory : ""; }
+
+HRESULT QELReportServices::WriteRpt() {
+  std::string name = _fileName.empty() ? std::string("report") : _fileName;
+  for (char& c : name)
+    if (c == '/' || c == '\\' || c == ':' || c == '\0') c = '_';
+  if (name == "." || name == "..") name = "report";
+  std::error_code error;
+  std::filesystem::path directory =
+      ReportDirectory().empty() ? std::filesystem::temp_directory_path(error) : std::filesystem::path(ReportDirectory());
+  if (error) return E_FAIL;
+  std::string path = (directory / (name + ".rpt")).string();
+  HRESULT rc = Write(path.c_str());
+  if (SUCCEEDED(rc)) _writtenPath = path;
+  return rc;
 }

@@ -52,7 +52,11 @@ class QELCell : public QELTopObject {
 
  private:
   friend class QELBody;
+  friend class QELGeoFactory;
   friend void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape);
+  // A cell that outlives its factory (held by a connector, say) forgets the body,
+  // curve and surface that die with the factory: it then answers none of them.
+  void DetachFromFactory();
   QELBody* _body = nullptr;
   Impl* _data = nullptr;
 };

@@ -124,6 +124,12 @@ QELCell::~QELCell() {
   delete _data;
 }
 
+void QELCell::DetachFromFactory() {
+  _body = nullptr;
+  _data->curve = nullptr;
+  _data->surface = nullptr;
+}
+
 void QELCell::GetBoundedCells(std::vector<QELCell*>& cells) const {
   cells.clear();
   int d = GetDimension();

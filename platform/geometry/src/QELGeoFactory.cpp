@@ -40,11 +40,13 @@ QELGeoFactory::~QELGeoFactory() {
   }
   _data->objects.clear();
   _data->bodies.clear();
-  // Cells first (they look at their curve and surface), bodies last; the kinds are
-  // read before anything goes.
+  // Cells first, bodies last; the kinds are read before anything goes.
   std::vector<QELGeometry*> byRank[3];
   for (QELGeometry* o : all)
     byRank[o->IsAKindOf("QELCell") ? 0 : o->IsAKindOf("QELBody") ? 2 : 1].push_back(o);
+  // A cell someone else still holds outlives the factory: it forgets its body, curve
+  // and surface, which die here.
+  for (QELGeometry* o : byRank[0]) static_cast<QELCell*>(o)->DetachFromFactory();
   for (auto& rank : byRank)
     for (QELGeometry* o : rank) o->Release();
   delete _data;

@@ -60,6 +60,22 @@ TEST_F(FactoryFixture, TagsFindObjectsAndCellsAgainUntilRemoved) {
   EXPECT_EQ(factory->Remove(nullptr), E_INVALIDARG);
 }
 
+TEST(GeoFactory, CellHeldBeyondItsFactoryForgetsWhatDiedWithIt) {
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  QELBody* box = factory->CreateBox(QELMathPoint(0, 0, 0), 10, 20, 30);
+  std::vector<QELCell*> faces;
+  box->GetAllCells(faces, 2);
+  ASSERT_FALSE(faces.empty());
+  auto* face = static_cast<QELFace*>(faces[0]);
+  ASSERT_NE(face->GetSurface(), nullptr);
+  face->AddRef();  // held elsewhere, as a drawing connector holds the face it stands on
+  factory->Release();
+  EXPECT_EQ(face->GetContainer(), nullptr);
+  EXPECT_EQ(face->GetBody(), nullptr);
+  EXPECT_EQ(face->GetSurface(), nullptr);
+  face->Release();
+}
+
 TEST_F(FactoryFixture, CanonicalQueriesOnABoxWithAHoleAndAFillet) {
   QELBody* box = factory->CreateBox(QELMathPoint(0, 0, 0), 40, 40, 10);
   QELBody* tool = factory->CreateCylinderBody(

@@ -15,6 +15,8 @@ class QELTieCore;
 
 // Builds a tie on an object; the implementation is the object itself or its extension.
 using QELTieCreator = QELTieCore* (*)(QELBaseUnknown* object, QELBaseUnknown* implementation);
+// Whether a registration serves a given object (registrations without one serve all).
+using QELTieFilter = bool (*)(const QELBaseUnknown* object);
 
 QEL_DEFINE_IID(QELMetaClass, "D5CC6B4D-4A39-0000-0280-020B41000000");
 
@@ -24,7 +26,8 @@ class QELFillDictionary {
   // An interface: makes sure its metaclass exists (and so is registered).
   QELFillDictionary(const IID& iid, const IID& metaClassId, QELMetaClass* interfaceMeta);
   // An implementation: the late types of the class offer the tie's interface.
-  QELFillDictionary(QELMetaClass* implementation, QELMetaClass* tie, QELTieCreator create);
+  QELFillDictionary(QELMetaClass* implementation, QELMetaClass* tie, QELTieCreator create,
+                    QELTieFilter filter = nullptr);
 };
 
 // Registers an interface metaclass under its identifier and name.
@@ -53,6 +56,9 @@ class QELDictionary {
   // an extension holding handles back on its object would otherwise keep both alive.
   // A tie still held on an extension keeps that extension alive until it dies.
   static void ReleaseExtensions(QELBaseUnknown* object);
+  // Interfaces registered under an identifier another interface already had ("first /
+  // second"), in the order met: a mistake in an interface declaration.
+  static const std::vector<std::string>& GetIdentifierClashes();
 
   // Kernel internals: a late type added to an already registered implementation,
   // and a dying tie leaving its object's cache.

@@ -119,8 +119,11 @@ QELMetaClass* MakeTieMeta(const IID& itf, const char* itfName, QELMetaClass* itf
 // Offers interface Itf on the late types of class Impl through a tie of the given
 // kind (5: a new tie per request; 6: one tie per object while it lives). Defines the
 // exported creation function CreateTIE<Itf><Impl> and its dictionary registration.
-// Needs the generated "TIE_<Itf>.h".
-#define QEL_TIE(Itf, Impl, Kind)                                                           \
+// Needs the generated "TIE_<Itf>.h". QEL_TIE_WHEN offers it only to the objects the
+// filter (bool (*)(const QELBaseUnknown*)) accepts: one late type may then hold kinds of
+// objects that answer different interfaces.
+#define QEL_TIE(Itf, Impl, Kind) QEL_TIE_WHEN(Itf, Impl, Kind, nullptr)
+#define QEL_TIE_WHEN(Itf, Impl, Kind, Filter)                                              \
   static QELMetaClass* QELTieMeta_##Itf##Impl() {                                          \
     static QELMetaClass* meta = qel_detail::MakeTieMeta(                                   \
         IID_##Itf, #Itf, TIE_##Itf<Impl>::InterfaceMeta(), Impl::MetaObject(), Kind);      \
@@ -130,4 +133,4 @@ QELMetaClass* MakeTieMeta(const IID& itf, const char* itfName, QELMetaClass* itf
     return new TIE_##Itf<Impl>(object, implementation, QELTieMeta_##Itf##Impl());          \
   }                                                                                        \
   static const QELFillDictionary QELTieRegistration_##Itf##Impl(                           \
-      Impl::MetaObject(), QELTieMeta_##Itf##Impl(), &CreateTIE##Itf##Impl)
+      Impl::MetaObject(), QELTieMeta_##Itf##Impl(), &CreateTIE##Itf##Impl, Filter)

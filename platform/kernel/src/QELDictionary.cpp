@@ -16,6 +16,7 @@ struct Registration {
   QELMetaClass* implementation;
   QELMetaClass* tie;  // its identifier is the interface's; its base the interface's metaclass
   QELTieCreator create;
+  QELTieFilter filter;  // null: every object of the late types
 };
 
 struct Tables {
@@ -24,6 +25,7 @@ struct Tables {
   std::map<std::string, std::string, std::less<>> superTypes;
   std::vector<Registration> registrations;
   std::map<std::string, std::vector<size_t>, std::less<>> byLateType;  // registration indexes
+  std::vector<std::string> clashes;
 };
 
 // Built on first use: registrations run from static initialisers of any library.
@@ -41,7 +43,9 @@ bool OffersAsked(const Registration& r, const IID& asked, bool exact) {
 }
 
 // An implementation class registered for a late type serves only objects of that class.
+// A filtered registration serves only the objects its filter accepts.
 bool Serves(const Registration& r, const QELBaseUnknown* object) {
+  if (r.filter && object && !r.filter(object)) return false;
   if (r.implementation->GetKind() != QELClassKind::Implementation) return true;
   return !object || object->IsAKindOf(r.implementation->IsA());
 }
@@ -121,15 +125,18 @@ QELFillDictionary::QELFillDictionary(const IID&, const IID&, QELMetaClass*) {
 }
 
 QELFillDictionary::QELFillDictionary(QELMetaClass* implementation, QELMetaClass* tie,
-                                     QELTieCreator create) {
+                                     QELTieCreator create, QELTieFilter filter) {
   Tables& t = TheTables();
-  t.registrations.push_back({implementation, tie, create});
+  t.registrations.push_back({implementation, tie, create, filter});
   for (const std::string& lateType : implementation->GetLateTypes())
     t.byLateType[lateType].push_back(t.registrations.size() - 1);
 }
 
 void AddDictionary(const IID& iid, const char* name, const char*, QELMetaClass* interfaceMeta) {
   Tables& t = TheTables();
+  // Two interfaces under one identifier would answer for each other: remember the clash.
+  if (auto known = t.interfacesById.find(iid); known != t.interfacesById.end() && known->second != interfaceMeta)
+    t.clashes.push_back(std::string(known->second->IsA()) + " / " + (name ? name : "?"));
   t.interfacesById[iid] = interfaceMeta;
   if (name) t.interfacesByName[name] = interfaceMeta;
 }
@@ -206,3 +213,5 @@ void QELDictionary::ForgetTie(QELBaseUnknown* object, QELMetaClass* tieMeta) {
                             [tieMeta](const auto& entry) { return entry.first == tieMeta; }),
              ties.end());
 }
+
+const std::vector<std::string>& QELDictionary::GetIdentifierClashes() { return TheTables().clashes; }

@@ -56,10 +56,16 @@ std::string ParseLine(const std::string& line, std::string* key, std::string* te
   std::size_t pos = 0;
   SkipSpaces(line, pos);
   if (pos == line.size() || line[pos] == '#') return "";
-  std::size_t keyStart = pos;
-  while (pos < line.size() && IsKeyChar(line[pos])) ++pos;
-  if (pos == keyStart) return "expected a key";
-  *key = line.substr(keyStart, pos - keyStart);
+  if (line[pos] == '"') {
+    // A key that holds spaces is written quoted.
+    if (!ReadQuoted(line, pos, key)) return "the key has no closing quote";
+    if (key->empty()) return "expected a key";
+  } else {
+    std::size_t keyStart = pos;
+    while (pos < line.size() && IsKeyChar(line[pos])) ++pos;
+    if (pos == keyStart) return "expected a key";
+    *key = line.substr(keyStart, pos - keyStart);
+  }
   SkipSpaces(line, pos);
   if (pos == line.size() || line[pos] != '=') return "expected '=' after the key";
   ++pos;

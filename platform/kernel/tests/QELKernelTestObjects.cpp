@@ -24,6 +24,7 @@ QEL_IMPLEMENT_CLASS(KTBaseItemExt, QELBaseUnknown, CodeExtension, "KernelTests",
 QEL_IMPLEMENT_CLASS(KTViewItemExt, KTBaseItemExt, CodeExtension, "KernelTests", "KTView")
 QEL_IMPLEMENT_CLASS(KTSelfHoldingExt, QELBaseUnknown, DataExtension, "KernelTests", "KTCycle")
 QEL_IMPLEMENT_CLASS(KTEdgeExt, QELBaseUnknown, DataExtension, "KernelTests", "KTEdgeType")
+QEL_IMPLEMENT_CLASS(KTEvenItemExt, QELBaseUnknown, CodeExtension, "KernelTests", "KTFiltered")
 
 QEL_TIE(QELIKernelTestItem, KTPlain, 5);
 QEL_TIE(QELIKernelTestLight, KTPlain, 6);
@@ -33,6 +34,12 @@ QEL_TIE(QELIKernelTestItem, KTBaseItemExt, 5);
 QEL_TIE(QELIKernelTestItem, KTViewItemExt, 5);
 QEL_TIE(QELIKernelTestEdge, KTEdgeExt, 5);
 QEL_TIE(QELIKernelTestItem, KTSelfHoldingExt, 6);
+QEL_TIE_WHEN(QELIKernelTestItem, KTEvenItemExt, 5, &KTEvenItemExt::IsEven);
+
+bool KTEvenItemExt::IsEven(const QELBaseUnknown* object) {
+  auto* feature = dynamic_cast<const KTFeature*>(object);
+  return feature && feature->number % 2 == 0;
+}
 
 namespace {
 // "KTView" and "KTSheet" inherit what is registered on "KTBase".
@@ -40,6 +47,7 @@ struct SuperTypes {
   SuperTypes() {
     QELDictionary::SetSuperType("KTView", "KTBase");
     QELDictionary::SetSuperType("KTSheet", "KTBase");
+    QELDictionary::SetSuperType("KTFiltered", "KTBase");
   }
 } superTypes;
 }  // namespace

@@ -103,3 +103,14 @@ class KTEdgeExt : public QELBaseUnknown {
   HRESULT SetNumber(int) { return E_FAIL; }
   double GetLength() const { return 2.5; }
 };
+
+// Code extension of "KTFiltered" that serves only features of even number; the others
+// fall back to what "KTBase" offers.
+class KTEvenItemExt : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  int GetNumber() { return 2000 + static_cast<const KTFeature*>(GetImpl())->number; }
+  int GetNumber(int offset) { return GetNumber() + offset; }
+  HRESULT SetNumber(int) { return E_FAIL; }
+  static bool IsEven(const QELBaseUnknown* object);
+};

@@ -85,14 +85,18 @@ TEST_F(MsgCatalogTest, MalformedLinesAreSkippedAndReported) {
         "Bad\xFF = \"key with a stray byte\";\n"
         "BadText = \"a\xC3(b\";\n"
         "Good2 = \"two\";\n"
-        "Good1 = \"one again\";\n");
+        "Good1 = \"one again\";\n"
+        "\"Key With Spaces\" = \"quoted key\";\n"
+        "\"\" = \"empty key\";\n"
+        "\"Open key = \"x\";\n");
   EXPECT_EQ(Message("Broken", "Good2"), "two");
+  EXPECT_EQ(Message("Broken", "Key With Spaces"), "quoted key");
   EXPECT_EQ(Message("Broken", "Good1"), "one again");
   EXPECT_EQ(Message("Broken", "BadText"), "a\xEF\xBF\xBD(b");
   for (const char* key : {"NoEquals", "NoQuotes", "Unclosed", "Trailing"})
     EXPECT_FALSE(QELMsgCatalog::HasKey("Broken", key)) << key;
   std::vector<std::string> diagnostics = QELMsgCatalog::GetDiagnostics("Broken");
-  ASSERT_EQ(diagnostics.size(), 8u);
+  ASSERT_EQ(diagnostics.size(), 10u);
   EXPECT_NE(diagnostics[0].find("Broken.msg:2: expected a key"), std::string::npos);
   EXPECT_NE(diagnostics[3].find(":5: the text has no closing quote"), std::string::npos);
 }

@@ -182,6 +182,27 @@ TEST(Dictionary, LookupFollowsSuperTypesAndPrefersTheMostDerived) {
   EXPECT_STREQ(QELDictionary::GetSuperType("KTView"), "KTBase");
 }
 
+TEST(Dictionary, FilteredRegistrationServesOnlyTheObjectsItAccepts) {
+  QELBaseUnknown_var even(new KTFeature("KTFiltered", 4), QELAdopt);
+  QELBaseUnknown_var odd(new KTFeature("KTFiltered", 3), QELAdopt);
+  QELIKernelTestItem_var fromFilter(even), fromBase(odd);
+  ASSERT_TRUE(fromFilter && fromBase);
+  EXPECT_EQ(fromFilter->GetNumber(), 2004);
+  EXPECT_EQ(fromBase->GetNumber(), 3);  // refused: the super type's registration serves it
+}
+
+TEST(Dictionary, AnIdentifierTakenByAnotherInterfaceIsReported) {
+  const size_t before = QELDictionary::GetIdentifierClashes().size();
+  QELMetaClass* item = QELIKernelTestItem::MetaObject();
+  AddDictionary(IID_QELIKernelTestItem, "QELIKernelTestItem", nullptr, item);  // the same again: no clash
+  AddDictionary(IID_QELIKernelTestItem, "QELIKernelTestName", nullptr, QELIKernelTestName::MetaObject());
+  AddDictionary(IID_QELIKernelTestItem, "QELIKernelTestItem", nullptr, item);  // put back
+  const auto& clashes = QELDictionary::GetIdentifierClashes();
+  ASSERT_EQ(clashes.size(), before + 2);
+  EXPECT_EQ(clashes[before], "QELIKernelTestItem / QELIKernelTestName");
+  EXPECT_EQ(QELDictionary::FindInterface(IID_QELIKernelTestItem), item);
+}
+
 TEST(Dictionary, ExtensionRegisteredForSeveralLateTypesServesThemAll) {
   for (const char* type : {"KTView", "KTSheet"}) {
     QELBaseUnknown_var feature(new KTFeature(type), QELAdopt);

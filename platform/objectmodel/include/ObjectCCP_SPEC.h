@@ -9,7 +9,6 @@
 #include "QELICutAndPastable.h"
 #include "QELMetaClass.h"
 
-class QELContainer;
 class QELSpecObject;
 
 class ObjectCCP_SPEC : public QELBaseUnknown {
@@ -33,11 +32,19 @@ class ObjectCCP_SPEC : public QELBaseUnknown {
   virtual QELListOfQELFormat ListPasteFormats();
   // Copies the features of the list into the container of the first target (a
   // container, or a feature's container), or of this feature without targets. The
-  // table clipboard object -> pasted copy is left in LastPasteAssociations(). Returns
-  // the pasted copies that have no father (components come with their fathers).
+  // paste empties LastPasteAssociations(), associates each source container with the
+  // destination container, then asks each source object for its own
+  // QELICutAndPastable::Create (so that an extension may make something else of it),
+  // and finally copies the data of the copies the default Create made: references
+  // between copies follow the copies. Returns the new copies that have no father
+  // (components come with their fathers), in table order.
   virtual QELListValQELBaseUnknown_var Paste(QELListValQELBaseUnknown_var& objects,
                                              QELListValQELBaseUnknown_var* targets,
                                              const QELFormat* format);
+  // Makes the copy of this feature in the destination container, the copy in the table
+  // of the feature's container; its data are taken by the paste once every copy exists.
+  // Nothing is made for a feature that already has an entry (a copy, or an empty
+  // object: not to be copied). 1; 0 without a destination or a feature.
   virtual int Create(QELBaseUnknown_Associations& associations, const QELFormat* format);
   virtual int Update(QELBaseUnknown_Associations& associations, const QELFormat* format,
                      QELListValQELBaseUnknown_var& objects);
@@ -53,15 +60,11 @@ class ObjectCCP_SPEC : public QELBaseUnknown {
   // not a feature (the others are removed all the same).
   virtual int Remove(QELListValQELBaseUnknown_var& objects, const QELFormat* format);
 
+  // The table of the last paste (or light paste): source container -> destination
+  // container, then clipboard object -> pasted copy.
   static QELBaseUnknown_Associations& LastPasteAssociations();
 
  protected:
   // The feature this extension stands for; null when none.
   QELSpecObject* Feature() const;
-
- private:
-  // Copies the features into the container: the table source -> copy and the copies.
-  static QELListValQELBaseUnknown_var CopyInto(const QELListValQELBaseUnknown_var& objects,
-                                               QELContainer* container,
-                                               QELBaseUnknown_Associations& associations);
 };

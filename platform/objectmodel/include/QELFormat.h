@@ -27,3 +27,12 @@ class QELFormat {
 
 // Formats in order of preference; they are not owned by the list.
 using QELListOfQELFormat = std::vector<QELFormat*>;
+
+// The OLE insertion formats "Embed Source" and "Link Source": registered formats that
+// the application binds when it supports OLE insertion. The bound format of that name;
+// null for another name or until bound.
+QELFormat* SpecBindOleInsertionFormat(const char* name);
+// Registers the format of that name and binds it; nothing for another name.
+void SpecSetOleInsertionFormat(const char* name);
+// Unbinds it again (the format stays registered): the application no longer offers it.
+void SpecResetOleInsertionFormat(const char* name);

@@ -6,6 +6,7 @@
 // formula is evaluated again whenever an input changes.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "QELBaseUnknown.h"
@@ -64,6 +65,15 @@ class QELFormula : public QELBaseUnknown, private QELWskParm::Listener {
   QELBaseUnknown_var Root() { return QELBaseUnknown_var(); }
   int IsHidden() { return _hidden; }
   void SetHidden(int hidden) { _hidden = hidden != 0; }
+
+  // A formula of the same name, comment, body and state over the parameters map gives
+  // for its own (map answers a parameter itself to keep it); null when the copy cannot
+  // be defined. The caller owns the one reference.
+  QELFormula* Duplicate(const std::function<QELWskParm*(QELWskParm*)>& map) const;
+
+  // QELIParmRestore: listens to its inputs again, activates and evaluates; S_OK when
+  // the output was computed.
+  HRESULT Restore();
 
  private:
   void OnParmChanged(QELWskParm* parameter) override;

@@ -5,7 +5,7 @@
 #include "QELInterface.h"
 #include "QELUnicodeString.h"
 
-QEL_DEFINE_IID(QELIGenericFactory, "0E4B7F22-6A3C-11D1-A26C-0000F87546FD");
+QEL_DEFINE_IID(QELIGenericFactory, "0E4B7F41-6A3C-11D1-A26C-0000F87546FD");
 
 class QELIGenericFactory : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIGenericFactory, QELBaseUnknown)

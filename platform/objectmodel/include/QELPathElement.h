@@ -21,6 +21,11 @@ class QELPathElement : public QELBaseUnknown {
   int GetSize() const { return static_cast<int>(_elements.size()); }
   // Position 0 is the top; null outside the path.
   QELBaseUnknown* operator[](int position) const;
+  // The leaf; null for an empty path.
+  QELBaseUnknown* GetLeaf() const { return _elements.empty() ? nullptr : static_cast<QELBaseUnknown*>(_elements.back()); }
+
+  // QELISearchObject: the element nearest the leaf that answers iid.
+  HRESULT Search(const IID& iid, void** out);
 
  private:
   std::vector<QELBaseUnknown_var> _elements;

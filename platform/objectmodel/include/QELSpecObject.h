@@ -106,6 +106,8 @@ class QELSpecObject : public QELBaseUnknown {
   // The features this feature's attributes hold, references and components alike, in
   // attribute order (list elements in list order), no reference added.
   std::vector<QELSpecObject*> FeatureValues() const;
+  // The keys of this feature's attributes, in attribute order, no reference added.
+  std::vector<QELSpecAttrKey*> AttributeKeys() const;
 
   // Takes the attribute values of the source (this feature keeps its own name, type and
   // start-up; its list values are replaced). Each feature held goes through map: a

@@ -68,6 +68,10 @@ class QELWskParm : public QELBaseUnknown {
   QELUnicodeString GetText() const { return _text; }
   // The container or feature the parameter was made for (identity only; not held).
   void SetOwner(QELBaseUnknown* owner);
+  const QELBaseUnknown* GetOwner() const { return _owner; }
+  // A new parameter of the same magnitude, name, value, access and owner, with no
+  // listener; the caller owns the one reference.
+  QELWskParm* Duplicate() const;
   void AddListener(Listener* listener);
   void RemoveListener(Listener* listener);
 

@@ -519,6 +519,29 @@ void QELFormula::Activate() {
 
 void QELFormula::Desactivate() { SetActivity(false); }
 
+QELFormula* QELFormula::Duplicate(const std::function<QELWskParm*(QELWskParm*)>& map) const {
+  auto* copy = new QELFormula(_name, _comment);
+  std::vector<QELWskParm*> inputs;
+  for (QELWskParm* input : _inputs) inputs.push_back(map(input));
+  if (FAILED(copy->Define(_output ? map(_output) : nullptr, inputs, _body))) {
+    copy->Release();
+    return nullptr;
+  }
+  copy->_userAccess = _userAccess;
+  copy->_synchronous = _synchronous;
+  copy->_hidden = _hidden;
+  if (_activated) copy->Activate();
+  return copy;
+}
+
+HRESULT QELFormula::Restore() {
+  // Listening again to the inputs held: a copied or reloaded formula follows them.
+  std::vector<QELWskParm*> inputs = _inputs;
+  SetInputs(inputs);
+  SetActivity(true);
+  return Evaluate() ? S_OK : E_FAIL;
+}
+
 QELIWskParm_var QELFormula::ActivityFacet() {
   if (!_activity) {
     _activity = new QELWskParm(QELParmDictionary::BooleanType(), "Activity");

@@ -566,6 +566,12 @@ std::vector<QELSpecObject*> QELSpecObject::FeatureValues() const {
   return features;
 }
 
+std::vector<QELSpecAttrKey*> QELSpecObject::AttributeKeys() const {
+  std::vector<QELSpecAttrKey*> keys;
+  for (const Attribute& a : _attributes) keys.push_back(a.key);
+  return keys;
+}
+
 HRESULT QELSpecObject::CopyDataFrom(const QELSpecObject& source, const FeatureMap& map) {
   if (&source == this || _removed || source._removed) return E_INVALIDARG;
   for (const Attribute& from : source._attributes) {

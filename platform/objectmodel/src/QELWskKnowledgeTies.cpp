@@ -5,6 +5,7 @@
 #include "QELWskParmFactory.h"
 #include "QELWskUnit.h"
 #include "TIE_QELIParmAsStored.h"
+#include "TIE_QELIParmRestore.h"
 #include "TIE_QELIWskInst.h"
 #include "TIE_QELIWskMagnitude.h"
 #include "TIE_QELIWskParm.h"
@@ -18,5 +19,6 @@ QEL_TIE(QELIWskParm, QELWskParm, 6);
 QEL_TIE(QELIWskInst, QELWskParm, 6);
 QEL_TIE(QELIParmAsStored, QELWskParm, 6);
 QEL_TIE(QELIWskRelation, QELFormula, 6);
+QEL_TIE(QELIParmRestore, QELFormula, 6);
 // A code extension serves many containers: a new tie per request.
 QEL_TIE(QELIWskParmFactory, QELWskParmFactory, 5);

@@ -60,6 +60,15 @@ void QELWskParm::ListOwnedBy(QELBaseUnknown* owner, QELListValQELBaseUnknown_var
 
 void QELWskParm::SetOwner(QELBaseUnknown* owner) { _owner = Identity(owner); }
 
+QELWskParm* QELWskParm::Duplicate() const {
+  auto* copy = new QELWskParm(_magnitude, _name);
+  copy->_real = _real;
+  copy->_text = _text;
+  copy->_userAccessible = _userAccessible;
+  copy->_owner = _owner;
+  return copy;
+}
+
 void QELWskParm::AddListener(Listener* listener) {
   if (listener && std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end())
     _listeners.push_back(listener);

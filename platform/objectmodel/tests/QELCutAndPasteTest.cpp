@@ -127,8 +127,11 @@ TEST_F(QELCutAndPasteTest, ExtractThenPasteKeepsDataAndAssociations) {
   ASSERT_EQ(pasted.Size(), 2);  // A and B; C comes inside A
   EXPECT_EQ(QELContainer::FromObject(t.drawing)->GetMemberCount(), membersBefore + 3);
 
+  // The clipboard container goes to the drawing container first, then each copy.
   QELBaseUnknown_Associations& table = ObjectCCP_SPEC::LastPasteAssociations();
-  ASSERT_EQ(table.Size(), 3);
+  ASSERT_EQ(table.Size(), 4);
+  EXPECT_EQ(QELContainer::FromObject(table.WasAssociatedTo(1)), clipboard.GetContainer());
+  EXPECT_EQ(QELContainer::FromObject(table.IsAssociatedTo(1)), QELContainer::FromObject(t.drawing));
   QELSpecObject* newA = Impl(table.IsAssociatedTo(clipA));
   QELSpecObject* newB = Impl(table.IsAssociatedTo(clipB));
   QELSpecObject* newC = Impl(table.IsAssociatedTo(clipC));
@@ -192,10 +195,11 @@ TEST(QELAssociationsTest, OneCopyPerSourceComparedByIdentity) {
   QELISpecObject_var k = OMInstance(t.drawing, "OMTestItem", "K");
   QELBaseUnknown_Associations table;
   EXPECT_EQ(table.AddAssociation(nullptr, k), E_INVALIDARG);
-  EXPECT_EQ(table.AddAssociation(s, nullptr), E_INVALIDARG);
-  ASSERT_EQ(table.AddAssociation(s, k), S_OK);
-  QELISpecAttrAccess_var sAsAccess(s);  // another interface of the same object
-  EXPECT_EQ(table.AddAssociation(sAsAccess, s), E_FAIL);
+  ASSERT_EQ(table.AddAssociation(s, s), S_OK);
+  // A second association for a source replaces its copy, in place, whatever interface
+  // of the source is given.
+  QELISpecAttrAccess_var sAsAccess(s);
+  ASSERT_EQ(table.AddAssociation(sAsAccess, k), S_OK);
   EXPECT_EQ(table.Size(), 1);
   EXPECT_TRUE(table.IsAssociatedTo(sAsAccess)->IsEqual(k));
   EXPECT_TRUE(table.WasAssociatedTo(QELISpecAttrAccess_var(k))->IsEqual(s));
@@ -211,6 +215,17 @@ TEST(QELAssociationsTest, OneCopyPerSourceComparedByIdentity) {
   ASSERT_EQ(copies.Size(), 1);
   EXPECT_TRUE(sources[1]->IsEqual(s));
   EXPECT_TRUE(copies[1]->IsEqual(k));
+
+  // A source associated to an empty object: in the table, deliberately without a copy.
+  ASSERT_EQ(table.AddAssociation(k, nullptr), S_OK);
+  EXPECT_EQ(table.Size(), 2);
+  EXPECT_EQ(table.HasSource(k), 1);
+  EXPECT_FALSE(table.IsAssociatedTo(k));
+  EXPECT_FALSE(table.IsAssociatedTo(2));
+  EXPECT_TRUE(table.WasAssociatedTo(2)->IsEqual(k));
+  EXPECT_EQ(table.HasSource(t.drawing), 0);
+  ASSERT_EQ(table.AddAssociation(s, nullptr), S_OK);  // a copy given up afterwards
+  EXPECT_FALSE(table.WasAssociatedTo(QELISpecAttrAccess_var(k)));
 }
 
 }  // namespace

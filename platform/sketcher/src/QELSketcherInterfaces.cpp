@@ -5,11 +5,13 @@
 #include "IDMLine2D.h"
 #include "IDMPoint2D.h"
 #include "QELI2DDetail.h"
+#include "QELI2DPointOnCurve.h"
 #include "QELI2DDetailStartUp.h"
 #include "QELI2DDitto.h"
 #include "QELILayer.h"
 #include "QELILayersAndFilters.h"
 #include "QELISketch.h"
+#include "QELISketchElement.h"
 #include "QELISketchLayersAndFilters.h"
 #include "QELISketchStartUp.h"
 
@@ -26,3 +28,5 @@ QEL_DEFINE_INTERFACE(IDMLine2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(IDMCircle2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(IDMEllipse2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(IDMCurve2D, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELISketchElement, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELI2DPointOnCurve, QELBaseUnknown, nullptr, "Sketcher");

@@ -1,7 +1,12 @@
 // An editor of the application frame: a window on one document. One editor is the
-// current one (the one the user works in); headless code and tests choose it.
+// current one (the one the user works in); headless code and tests choose it. It owns
+// its undo engine and its current selection.
 #pragma once
 
+#include <memory>
+
+class QELCSO;
+class QELDiaNoEngine;
 class QELDocument;
 
 class QELFrmEditor {
@@ -13,6 +18,9 @@ class QELFrmEditor {
   QELFrmEditor& operator=(const QELFrmEditor&) = delete;
 
   QELDocument* GetDocument() const { return _document; }
+  // Owned by the editor, alive as long as it is.
+  QELDiaNoEngine* GetNoEngine() const { return _noEngine.get(); }
+  QELCSO* GetCSO() const { return _cso.get(); }
 
   static QELFrmEditor* GetCurrentEditor();
   // Makes the editor current (null: none). A dying current editor stops being current.
@@ -20,4 +28,6 @@ class QELFrmEditor {
 
  private:
   QELDocument* _document;
+  std::unique_ptr<QELDiaNoEngine> _noEngine;
+  std::unique_ptr<QELCSO> _cso;
 };

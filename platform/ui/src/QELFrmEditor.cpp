@@ -1,17 +1,23 @@
 #include "QELFrmEditor.h"
 
+#include "QELCSO.h"
+#include "QELDiaNoEngine.h"
 #include "QELDocument.h"
 
 namespace {
 QELFrmEditor* current = nullptr;
 }
 
-QELFrmEditor::QELFrmEditor(QELDocument* document) : _document(document) {
+QELFrmEditor::QELFrmEditor(QELDocument* document)
+    : _document(document),
+      _noEngine(std::make_unique<QELDiaNoEngine>()),
+      _cso(std::make_unique<QELCSO>()) {
   if (_document) _document->AddRef();
 }
 
 QELFrmEditor::~QELFrmEditor() {
   if (current == this) current = nullptr;
+  _cso.reset();  // selected objects may belong to the document
   if (_document) _document->Release();
 }
 

@@ -1,0 +1,6 @@
+// Metaclasses and registrations of the Elder model's interfaces.
+#include "QELIConvertEntity.h"
+#include "QELImplementationQELIA.h"
+
+QEL_DEFINE_INTERFACE(QELImplementationQELIA, QELBaseUnknown, nullptr, "ElderModeler");
+QEL_DEFINE_INTERFACE(QELIConvertEntity, QELBaseUnknown, nullptr, "ElderModeler");

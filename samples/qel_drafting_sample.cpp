@@ -6,11 +6,15 @@
 // The drawing gets one sheet on a format of its standard, with a front, a top, a left
 // and an isometric view placed as the sheet's projection method places them: first
 // angle (ISO) puts the top view below the front view and the left view on its right;
-// third angle (ANSI, JIS) puts them above and on the left.
+// third angle (ANSI, JIS) puts them above and on the left. The front view is then
+// copied and pasted on the sheet through the clipboard: the copy takes the next free
+// name, and keeps its place as a view that shows no part does.
 #include <cstdio>
 #include <cstring>
 
+#include "QELCCP_Actor.h"
 #include "QELDocument.h"
+#include "QELDrwModelUtilities.h"
 #include "QELDrwServices.h"
 #include "QELDrwSession.h"
 #include "QELFrmEditor.h"
@@ -24,6 +28,7 @@
 #include "QELISpecObject.h"
 #include "QELIView.h"
 #include "QELIWskParm.h"
+#include "QELPathElement.h"
 
 namespace {
 
@@ -41,21 +46,38 @@ const char* TypeName(int type) {
 }
 
 // A view of that type, made with its make-up, placed on the sheet.
-void AddView(QELIDrwFactory* factory, QELISheet* sheet, int type, double x, double y, double scale) {
+QELIView_var AddView(QELIDrwFactory* factory, QELISheet* sheet, int type, double x, double y, double scale) {
   QELIDftViewMakeUp* makeUp = nullptr;
   if (FAILED(factory->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp)))) {
     std::printf("  (a view could not be made)\n");
-    return;
+    return {};
   }
-  QELIView* view = nullptr;
-  if (SUCCEEDED(makeUp->GetView(view)) && view) {
+  QELIView* made = nullptr;
+  QELIView_var view;
+  if (SUCCEEDED(makeUp->GetView(made)) && made) {
+    view = QELIView_var(made, QELAdopt);
     view->SetViewType(type);
-    view->Release();
   }
   makeUp->SetPosition(x, y);
   makeUp->SetScale(scale);
   sheet->AddViewMakeUp(makeUp, 1);
   makeUp->Release();
+  return view;
+}
+
+// Copies the view to the clipboard and pastes it on the sheet, as the Copy and Paste
+// commands do.
+void CopyViewOntoSheet(QELBaseUnknown* container, const QELIView_var& view, const QELISheet_var& sheet) {
+  QELListValQELBaseUnknown_var selection, targets;
+  selection.Append(QELBaseUnknown_var(view));
+  QELBaseUnknown_var target(sheet);
+  QELPathElement* path = nullptr;
+  if (QELCCP_Actor::Copy(container, selection).Size() == 0 || FAILED(QELCreatePathElem(target, path))) {
+    std::printf("  (the view could not be copied)\n");
+    return;
+  }
+  targets.Append(QELBaseUnknown_var(path, QELAdopt));
+  if (QELCCP_Actor::Paste(container, &targets).Size() == 0) std::printf("  (the view could not be pasted)\n");
 }
 
 QELISpecObject_var FormatOf(QELIDrawing* drawing, const char* name) {
@@ -137,10 +159,11 @@ int main(int argc, char** argv) {
         // right; third angle: above and on the left.
         const double side = sheet->GetProjectionMethod() == 0 ? 1. : -1.;
         const double fx = 200., fy = 160., gap = 110., scale = 0.5;
-        AddView(factory, sheet, 1, fx, fy, scale);
+        QELIView_var front = AddView(factory, sheet, 1, fx, fy, scale);
         AddView(factory, sheet, 4, fx, fy - side * gap, scale);
         AddView(factory, sheet, 2, fx + side * gap, fy, scale);
         AddView(factory, sheet, 8, 330., 240., scale);
+        CopyViewOntoSheet(container, front, sheet);
         PrintDrawing(drawing, DRW_GET_STANDARD(QELBaseUnknown_var(container)));
       }
     }

@@ -178,7 +178,7 @@ TEST_F(PathModelerTest, PlacementIsRecomputedOnlyAfterTheCounterMoves) {
   query->GetCircleData(centre, &radius);
   EXPECT_DOUBLE_EQ(radius, 10);
 
-  PathTestPlacements()[instance->GetImpl()] = {3, 0, 0, 3, 0, 0};
+  Place(instance, {3, 0, 0, 3, 0, 0});
   query->GetCircleData(centre, &radius);
   EXPECT_DOUBLE_EQ(radius, 10) << "no change counted: the cached placement stays";
 

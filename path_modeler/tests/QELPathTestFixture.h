@@ -1,25 +1,22 @@
 // A drawing with a detail and its instances for the path modeler's tests. Instances
-// answer the sketcher's ditto interface with the placement the test gives them.
+// are placed through the sketcher's ditto interface.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <initializer_list>
-#include <map>
 
 #include "QELApplication.h"
 #include "QELDocument.h"
 #include "QELDrwInstanciate.h"
+#include "QELI2DDitto.h"
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
 #include "QELISketch.h"
 #include "QELISpecObject.h"
 #include "QELIUnknownList.h"
 #include "QELIUnknownListImpl.h"
-
-// Placements of detail instances, by instance.
-std::map<const QELBaseUnknown*, std::array<double, 6>>& PathTestPlacements();
 
 class PathModelerTest : public ::testing::Test {
  protected:
@@ -34,7 +31,6 @@ class PathModelerTest : public ::testing::Test {
     ASSERT_TRUE(_detail);
   }
   void TearDown() override {
-    PathTestPlacements().clear();
     QELApplication::MainApplication()->FlushDelayedDestructions();
     _detail = QELISpecObject_var();
     _container = QELIContainer_var();
@@ -44,8 +40,14 @@ class PathModelerTest : public ::testing::Test {
   // An instance of the detail placed by coefficients (a, b, c, d, tx, ty).
   QELISpecObject_var Instance(std::array<double, 6> placement) {
     QELISpecObject_var instance(_detail->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
-    PathTestPlacements()[instance->GetImpl()] = placement;
+    Place(instance, placement);
     return instance;
+  }
+  static void Place(const QELISpecObject_var& instance, std::array<double, 6> placement) {
+    QELI2DDitto* ditto = nullptr;
+    ASSERT_EQ(instance->QueryInterface(IID_QELI2DDitto, reinterpret_cast<void**>(&ditto)), S_OK);
+    EXPECT_EQ(ditto->SetTransformation(placement.data()), S_OK);
+    ditto->Release();
   }
   QELISpecObject_var Circle(double x, double y, double r) {
     QELISpecObject_var circle;

@@ -18,7 +18,8 @@ class QELIDrwDimDimensionMdl : public QELBaseUnknown {
   virtual HRESULT Slot03() = 0;
   virtual HRESULT Slot04() = 0;
   virtual HRESULT Slot05() = 0;
-  virtual HRESULT Slot06() = 0;
+  // Builds the dimension again; origin tells why (17: it was pasted). 0, or -1 on failure.
+  virtual int Build(int origin) = 0;
   virtual HRESULT Slot07() = 0;
   virtual HRESULT Slot08() = 0;
   virtual HRESULT Slot09() = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "QELDrwDetailDitto.h"
 #include "QELDrwDressUp.h"
 #include "QELDrwFeatTrace.h"
 #include "QELDrwModelUtilities.h"
@@ -58,14 +59,7 @@ bool Answers(QELBaseUnknown* object, const IID& iid) {
   return true;
 }
 
-// The detail an instance places, as the stand-in's instances record it: its reference
-// attribute "Detail". Null for a detail that places nothing.
-QELSpecObject* PlacedDetail(QELSpecObject* instance) {
-  QELISpecAttrKey_var key = KeyOf(instance, "Detail");
-  if (!key || key->GetKind() != QELAttrKind::SpecObject || !instance->HasValue(key, 0)) return nullptr;
-  QELISpecObject_var detail(instance->GetSpecObject(key, 0), QELAdopt);
-  return QELSpecObject::FromObject(detail);
-}
+QELSpecObject* PlacedDetail(QELSpecObject* instance) { return QELDrwDetailDitto::PlacedDetail(instance); }
 
 // The living instances of a detail in its container, in member order.
 std::vector<QELSpecObject*> InstancesOf(QELSpecObject* detail) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LifeCycleObject.h"
 #include "QELApplicationFrame.h"
 #include "QELDlgNotify.h"
 #include "QELDocument.h"
@@ -18,6 +19,8 @@
 #include "QELIDftDocumentServices.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrawing.h"
+#include "QELIDrwBrokenLines.h"
+#include "QELIDrwCallout.h"
 #include "QELIDrwElement.h"
 #include "QELIDrwLock.h"
 #include "QELIGenerSpec.h"
@@ -497,17 +500,52 @@ QELBaseUnknown_var QELView::GetNameParameter() { return QELBaseUnknown_var(Param
 
 QELListVal<QELISpecObject_var> QELView::GetCalloutList() { return ListAt(Feature(), "DrwCalloutList"); }
 
-HRESULT QELView::AddCallout(QELISpecObject_var viewOperator, int) {
+// A view shows one callout per view-definition operator: a broken view's callout, or
+// the detail, section or projection callout that fits the operator.
+HRESULT QELView::AddCallout(QELISpecObject_var viewOperator, int mode) {
+  QELSpecObject* feature = Feature();
   if (!viewOperator) return E_INVALIDARG;
-  // Callouts are made by the dress-up subsystem's callout creation, whose callout
-  // interface does not name its operations yet: the view cannot tell which operator a
-  // callout is drawn for, nor make one.
-  return E_NOTIMPL;
+  if (!feature) return E_FAIL;
+  for (const QELISpecObject_var& held : GetCalloutList()) {
+    QELIDrwCallout_var callout(held);
+    if (callout && Same(callout->GetFeatureDef(), viewOperator)) return S_OK;
+  }
+  QELIContainer_var container(feature->GetFeatContainer(), QELAdopt);
+  QELIDrwFactory_var factory(container);
+  QELISpecAttrKey_var key = KeyOf(feature, "DrwCalloutList");
+  if (!factory || !key) return E_FAIL;
+  void* made = nullptr;
+  HRESULT rc = QELIDrwBrokenLines_var(viewOperator)
+                   ? factory->CreateBreakCallout(viewOperator, 1, IID_QELISpecObject, &made)
+                   : factory->CreateCallout(viewOperator, mode, IID_QELISpecObject, &made);
+  if (FAILED(rc) || !made) return FAILED(rc) ? rc : E_FAIL;
+  QELISpecObject_var callout(static_cast<QELISpecObject*>(made), QELAdopt);
+  rc = feature->SetSpecObject(key, callout, 0);
+  if (FAILED(rc)) {
+    if (LifeCycleObject_var life = LifeCycleObject_var(callout)) life->remove(0);
+    return rc;
+  }
+  callout->Update();  // the callout's build
+  Connect(callout);
+  Dispatch(feature, new QELCreate(callout, feature));
+  return S_OK;
 }
 
+// The callout "belongs" to the given view when its operator is one of that view's
+// definition operators: operators live in the container and the derived view only
+// refers to them, so the operator's father is looked up through that reference.
 HRESULT QELView::RemoveCallout(QELIView_var view) {
   if (!view) return E_INVALIDARG;
-  return E_NOTIMPL;
+  QELListVal<QELISpecObject_var> operators = ListAt(QELSpecObject::FromObject(view), "Operator");
+  for (const QELISpecObject_var& held : GetCalloutList()) {
+    QELIDrwCallout_var callout(held);
+    QELISpecObject_var op = callout ? callout->GetFeatureDef() : QELISpecObject_var();
+    if (!op) continue;
+    QELISpecObject_var father(op->GetFather(), QELAdopt);
+    if (!Same(father, view) && !operators.Locate(op)) continue;
+    return Remove(held);
+  }
+  return S_OK;
 }
 
 int QELView::Update(QELBaseUnknown_var) {

@@ -3,13 +3,8 @@
 #include <cmath>
 #include <limits>
 
-// The platform's body, product and curve handles do not exist yet; the generated-item
-// interface passes them by value, so a test item needs them complete.
-class QELBody_var {};
-class QELIProduct_var {};
-class QELPCurve_var {};
-
 #include "QELDrwBagOfItems.h"
+#include "QELDrwTestDrawItemOps.h"
 #include "QELIDrawItem.h"
 #include "QELISpecObject.h"
 #include "QELListPtr.h"
@@ -17,33 +12,12 @@ class QELPCurve_var {};
 #include "TIE_QELIDrawItem.h"
 
 // A generated item that only knows its 2D box.
-class DrwBagTestItem : public QELBaseUnknown {
+class DrwBagTestItem : public QELBaseUnknown, public DrwTestDrawItemOps {
   QEL_DECLARE_CLASS
  public:
   QELMathBox2D box;
 
   QELMathBox2D GetBox2D() { return box; }
-  HRESULT Slot00() { return E_NOTIMPL; }
-  HRESULT SetProvFaces(QELListPtr<QELFace>) { return E_NOTIMPL; }
-  HRESULT Slot02() { return E_NOTIMPL; }
-  HRESULT SetProduct(QELIProduct_var) { return E_NOTIMPL; }
-  HRESULT Slot04() { return E_NOTIMPL; }
-  HRESULT SetSectionData(QELISpecObject_var) { return E_NOTIMPL; }
-  HRESULT SetGeom(QELPCurve_var) { return E_NOTIMPL; }
-  HRESULT Slot07() { return E_NOTIMPL; }
-  HRESULT SetTransfo(QELISpecObject_var) { return E_NOTIMPL; }
-  QELCurve* GetGeom() { return nullptr; }
-  HRESULT Slot10() { return E_NOTIMPL; }
-  QELListPtr<QELFace> GetProvFaces() { return {}; }
-  HRESULT Slot12() { return E_NOTIMPL; }
-  HRESULT Slot13() { return E_NOTIMPL; }
-  QELBody_var GetBody() { return {}; }
-  QELISpecObject_var GetSectionData() { return {}; }
-  HRESULT Slot17() { return E_NOTIMPL; }
-  HRESULT Slot18() { return E_NOTIMPL; }
-  HRESULT InitProvFaces(QELGeoFactory*) { return E_NOTIMPL; }
-  HRESULT Slot20() { return E_NOTIMPL; }
-  HRESULT Slot21() { return E_NOTIMPL; }
 };
 
 QEL_IMPLEMENT_CLASS(DrwBagTestItem, QELBaseUnknown, Implementation, "DraftingFeatureTests")

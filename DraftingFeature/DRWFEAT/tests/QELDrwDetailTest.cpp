@@ -11,6 +11,7 @@
 #include "QELDrwDetail.h"
 #include "QELDrwInstanciate.h"
 #include "QELEventSubscriber.h"
+#include "QELI2DDetail.h"
 #include "QELI2DDitto.h"
 #include "LifeCycleObject.h"
 #include "QELIAlias.h"
@@ -31,7 +32,6 @@
 #include "QELMathPoint2D.h"
 #include "QELNotification.h"
 #include "QELSpecObject.h"
-#include "TIE_QELI2DDitto.h"
 #include "TIE_QELIDrwArrow.h"
 #include "TIE_QELIDrwSimpleText.h"
 #include "TIE_QELIDrwText.h"
@@ -116,23 +116,6 @@ struct DrwDetailTestArrowOps {
   int Build() { return {}; }
 };
 
-// The platform's ditto: an instance of a detail hands out the detail held by its
-// "Detail".
-class DrwDetailTestDitto : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT GetDetail(const IID& iid, void** out) {
-    *out = nullptr;
-    QELSpecObject* instance = QELSpecObject::FromObject(GetImpl());
-    QELISpecAttrKey_var key(instance ? instance->GetAttrKey("Detail") : nullptr, QELAdopt);
-    if (!key || !instance->HasValue(key, 0)) return E_FAIL;
-    QELISpecObject_var detail(instance->GetSpecObject(key, 0), QELAdopt);
-    return detail ? detail->QueryInterface(iid, out) : E_FAIL;
-  }
-  HRESULT SetTransformation(const double*) { return E_NOTIMPL; }
-  HRESULT GetTransformation(double*) { return E_NOTIMPL; }
-};
-
 class DrwDetailTestText : public QELBaseUnknown, public DrwDetailTestTextOps {
   QEL_DECLARE_CLASS
 };
@@ -143,8 +126,6 @@ class DrwDetailTestArrow : public QELBaseUnknown, public DrwDetailTestArrowOps {
   QEL_DECLARE_CLASS
 };
 
-QEL_IMPLEMENT_CLASS(DrwDetailTestDitto, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwDetail")
-QEL_TIE(QELI2DDitto, DrwDetailTestDitto, 5);
 // "DrwDetailTestBoth" answers both text interfaces.
 QEL_IMPLEMENT_CLASS(DrwDetailTestText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwDetailTestText",
                     "DrwDetailTestBoth")
@@ -327,6 +308,37 @@ TEST_F(DrwDetailTest, InstancesAreNumberedAfterTheDetailAndNeverShareAName) {
   LifeCycleObject_var(first)->remove(0);
   QELISpecObject_var fourth = InstanceOf(detail);
   EXPECT_EQ(Alias(fourth), "D.4");
+}
+
+TEST_F(DrwDetailTest, DetailAndInstanceAnswerAsTheSketcherKnowsThem) {
+  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var instance = InstanceOf(detail);
+  auto answers = [](const QELISpecObject_var& feature, const IID& iid) {
+    void* out = nullptr;
+    if (FAILED(feature->QueryInterface(iid, &out)) || !out) return false;
+    static_cast<QELBaseUnknown*>(out)->Release();
+    return true;
+  };
+  EXPECT_TRUE(answers(detail, IID_QELI2DDetail));
+  EXPECT_FALSE(answers(detail, IID_QELI2DDitto));
+  EXPECT_FALSE(answers(instance, IID_QELI2DDetail));
+  ASSERT_TRUE(answers(instance, IID_QELI2DDitto));
+
+  QELI2DDitto* ditto = nullptr;
+  instance->QueryInterface(IID_QELI2DDitto, reinterpret_cast<void**>(&ditto));
+  void* placed = nullptr;
+  ASSERT_EQ(ditto->GetDetail(IID_QELISpecObject, &placed), S_OK);
+  EXPECT_TRUE(Same(static_cast<QELISpecObject*>(placed), detail));
+  static_cast<QELISpecObject*>(placed)->Release();
+  double placement[6] = {};
+  ASSERT_EQ(ditto->GetTransformation(placement), S_OK);  // never placed: the identity
+  EXPECT_EQ(std::vector<double>(placement, placement + 6), (std::vector<double>{1, 0, 0, 1, 0, 0}));
+  const double turned[6] = {0, 1, -1, 0, 20, 5};
+  ASSERT_EQ(ditto->SetTransformation(turned), S_OK);
+  ASSERT_EQ(ditto->GetTransformation(placement), S_OK);
+  EXPECT_EQ(std::vector<double>(placement, placement + 6), std::vector<double>(turned, turned + 6));
+  EXPECT_EQ(ditto->SetTransformation(nullptr), E_INVALIDARG);
+  ditto->Release();
 }
 
 TEST_F(DrwDetailTest, InstanceHearsOfCreationsInItsDetailOnce) {

@@ -34,7 +34,7 @@ class DrwDressUpTestDimension : public QELBaseUnknown {
   HRESULT Slot03() { return E_NOTIMPL; }
   HRESULT Slot04() { return E_NOTIMPL; }
   HRESULT Slot05() { return E_NOTIMPL; }
-  HRESULT Slot06() { return E_NOTIMPL; }
+  int Build(int) { return -1; }
   HRESULT Slot07() { return E_NOTIMPL; }
   HRESULT Slot08() { return E_NOTIMPL; }
   HRESULT Slot09() { return E_NOTIMPL; }

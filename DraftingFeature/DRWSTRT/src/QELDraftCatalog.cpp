@@ -241,7 +241,10 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
        {&DfDrwCallout, &DfDrwSectionCallout, &DfDrwProjectionCallout, &DfDrwDetailCallout, &DfDrwBreakCallout})
     StartUp(catalog, *callout)
         .AddAttribute("VisibilityMode", K::Integer)
-        .AddAttribute("FeatureDef", K::SpecObject);
+        .AddAttribute("FeatureDef", K::SpecObject)
+        .AddAttribute("ViewNameDef", K::SpecObject)
+        .AddAttribute("Text1", K::SpecObject)
+        .AddAttribute("Text2", K::SpecObject);
   StartUp(catalog, DfDrwSectionCallout)
       .AddAttribute("ProfileLinetype", K::Integer)
       .AddAttribute("ArrowsAttachement", K::Integer);
@@ -255,11 +258,18 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("Face", K::SpecObject);
 
   // A 2D detail keeps its dress-up elements among its features; an instance of a
-  // detail refers to the detail it places.
+  // detail refers to the detail it places and keeps its placement.
   StartUp(catalog, DfDrwDetail)
       .AddAttribute("_FtrList", K::List, K::Component)
       .AddAttribute("Name", K::String)
-      .AddAttribute("Detail", K::SpecObject);
+      .AddAttribute("Detail", K::SpecObject)
+      .AddAttribute("Placement", K::List, K::Real);
+
+  // A connector's link to its geometry (a cell) and the product it is seen through;
+  // the view, section profile, picked path and associativity are added per connector.
+  StartUp(catalog, DfDrwConnector)
+      .AddAttribute("_ConnectorToGeometry", K::External)
+      .AddAttribute("_ConnectorToProduct", K::SpecObject);
 
   StartUp(catalog, DfDrwMappingTable)
       .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)

@@ -5,6 +5,7 @@
 
 #include "QELCatalog.h"
 #include "QELContainer.h"
+#include "QELDictionary.h"
 #include "QELDocument.h"
 #include "QELDrawingServices.h"
 #include "QELDrwAccessContainer.h"
@@ -294,4 +295,10 @@ TEST_F(DrwDocumentTest, SketcherStartUps) {
   EXPECT_STREQ(static_cast<QELISpecObject*>(detail)->GetType().ConvertToChar(), "DrwDetail");
   static_cast<QELISpecObject*>(detail)->Release();
   details->Release();
+}
+
+// Every interface of the platform and of the drafting libraries has an identifier of
+// its own: two under one identifier would answer for each other.
+TEST(DrwInterfaceIdentifiers, NoTwoInterfacesShareOne) {
+  EXPECT_EQ(QELDictionary::GetIdentifierClashes(), std::vector<std::string>{});
 }

@@ -15,12 +15,14 @@ class Extension_AnnotationStandard : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
   // QELIAnnotationStandard, in its order. The slots still unnamed in the interface
-  // are, in this order: SetParentStandard, CreateStandard, LoadStandard,
+  // are, in this order: CreateStandard, LoadStandard,
   // ResetStandard, GetParameter, SetParameter (then InitMappingTable,
   // CreateNewGraphismDescription), CollectGarbage (then MapGraphism), CopyDescription,
   // GetDescriptionCount, CheckDescription, GetDescriptionName, AddDescription,
   // GetDescriptionByIndex, GetDescription, GetProjectElement.
-  HRESULT Slot00() { return E_NOTIMPL; }  // the standard's name has no argument yet
+  // Before the engine is prepared for the container, nothing happens. "ANSI" is
+  // known to the engine as "ASME".
+  void SetParentStandard(const QELUnicodeString& standard);
   HRESULT Slot01();
   HRESULT Slot02();
   HRESULT Slot03();

@@ -1,6 +1,7 @@
 #include "Extension_AnnotationStandard.h"
 
 #include "QELDrwFeatureTypes.h"
+#include "QELElderAnnotationEngine.h"
 #include "QELIAnnotationStandard.h"
 #include "QELIContainer.h"
 #include "TIE_QELIAnnotationStandard.h"
@@ -20,6 +21,13 @@ bool Read(const double* data, int count, std::vector<double>& block) {
 }
 
 }  // namespace
+
+void Extension_AnnotationStandard::SetParentStandard(const QELUnicodeString& standard) {
+  if (!_prepared) return;
+  std::string name = standard.ToUTF8().substr(0, 16);
+  name.resize(16, ' ');
+  QELElderAnnotationEngine::SetCurrentStandard(name == "ANSI            " ? "ASME            " : name);
+}
 
 HRESULT Extension_AnnotationStandard::Slot01() {
   _prepared = true;

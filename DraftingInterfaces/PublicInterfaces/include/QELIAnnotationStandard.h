@@ -10,7 +10,9 @@ QEL_DEFINE_IID(QELIAnnotationStandard, "7F883837-61B1-0000-0280-030BF0000000");
 class QELIAnnotationStandard : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIAnnotationStandard, QELBaseUnknown)
   // Operations named by the Elder container's implementation; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
+  // The standard's name, 16 characters padded with spaces: it becomes the Elder
+  // annotation engine's current standard once the engine is ready for the container.
+  virtual void SetParentStandard(const QELUnicodeString& standard) = 0;
   virtual HRESULT Slot01() = 0;
   virtual HRESULT Slot02() = 0;
   virtual HRESULT Slot03() = 0;

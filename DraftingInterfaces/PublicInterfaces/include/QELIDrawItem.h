@@ -33,7 +33,8 @@ class QELIDrawItem : public QELBaseUnknown {
   virtual HRESULT Slot10() = 0;
   virtual QELListPtr<QELFace> GetProvFaces() = 0;
   virtual HRESULT Slot12() = 0;
-  virtual HRESULT Slot13() = 0;
+  // The product the item was generated from (a product feature); empty when none.
+  virtual QELBaseUnknown_var GetProduct() = 0;
   virtual QELBody_var GetBody() = 0;
   // Empty for an item that is not a section result.
   virtual QELISpecObject_var GetSectionData() = 0;

@@ -4,15 +4,17 @@
 #include "QELInterface.h"
 #include "QELListVal.h"
 
-class QELISpecObject_var;
+#include "QELISpecObject.h"
 
 QEL_DEFINE_IID(QELIDrwAxisLine, "821B4254-AEFB-0000-0280-030BF0000000");
 
 class QELIDrwAxisLine : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIDrwAxisLine, QELBaseUnknown)
   // Operations named by the axis line's implementation; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
-  virtual HRESULT Slot01() = 0;
+  // Adds the element to the line's references unless it is there already.
+  virtual HRESULT AddReference(QELISpecObject_var element) = 0;
+  // Removes the line's first reference (the element given is not used).
+  virtual HRESULT RemoveReference(QELISpecObject_var element) = 0;
   virtual HRESULT GetReferences(QELListVal<QELISpecObject_var>& references) = 0;
   virtual HRESULT Slot03() = 0;
   virtual HRESULT GetAxisLineInfo() = 0;  // signature set by its implementation

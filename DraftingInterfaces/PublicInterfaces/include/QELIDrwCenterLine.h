@@ -2,15 +2,20 @@
 #pragma once
 
 #include "QELInterface.h"
+#include "QELISpecObject.h"
+#include "QELListVal.h"
 
 QEL_DEFINE_IID(QELIDrwCenterLine, "8219850C-3D3E-0000-0280-030BF0000000");
 
 class QELIDrwCenterLine : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIDrwCenterLine, QELBaseUnknown)
   // Operations named by the centre line's implementation; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
-  virtual HRESULT Slot01() = 0;
-  virtual HRESULT Slot02() = 0;
+  // Adds the element to the line's references unless it is there already.
+  virtual HRESULT AddReference(QELISpecObject_var element) = 0;
+  // Removes the line's first reference (the element given is not used).
+  virtual HRESULT RemoveReference(QELISpecObject_var element) = 0;
+  // The line's references, in order.
+  virtual HRESULT GetReferences(QELListVal<QELISpecObject_var>& references) = 0;
   virtual HRESULT Slot03() = 0;
   virtual HRESULT Slot04() = 0;
   virtual HRESULT Slot05() = 0;

@@ -36,9 +36,12 @@
 #include "QELIDrawing.h"
 #include "QELIDrawingServices.h"
 #include "QELIDrwAccessContainer.h"
+#include "QELIDrwAreaFill.h"
+#include "QELIDrwConnector.h"
 #include "QELIDrwElement.h"
 #include "QELIDrwFactory.h"
 #include "QELIDrwLock.h"
+#include "QELIDrwMaterial.h"
 #include "QELIDrwPattern.h"
 #include "QELIGenDrwDelete.h"
 #include "QELIOwner.h"
@@ -53,7 +56,9 @@
 #include "QELReportServices.h"
 #include "QELSpecObject.h"
 #include "QELTie.h"
+#include "TIE_QELIDrwAreaFill.h"
 #include "TIE_QELIDrwElement.h"
+#include "TIE_QELIDrwMaterial.h"
 #include "TIE_QELIDrwPattern.h"
 #include "TIE_QELIGenDrwDelete.h"
 
@@ -104,6 +109,44 @@ class DrwCcpPattern : public QELBaseUnknown {
   QELPatternVisu* GetPatternVisu() { return nullptr; }
 };
 
+// A material whose drafting pattern is its "Pattern", and an area fill holding its
+// pattern as the component "Pattern".
+class DrwCcpMaterial : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT SetMaterial(const QELUnicodeString&, const QELUnicodeString&, QELISpecObject_var) { return E_NOTIMPL; }
+  HRESULT GetMaterial(QELUnicodeString&, QELUnicodeString&, QELISpecObject_var& pattern) {
+    pattern = PatternOf(GetImpl());
+    return S_OK;
+  }
+  static QELISpecObject_var PatternOf(QELBaseUnknown* object) {
+    QELSpecObject* feature = QELSpecObject::FromObject(object);
+    QELISpecAttrKey* key = feature->GetAttrKey("Pattern");
+    QELISpecObject_var pattern(feature->HasValue(key, 0) ? feature->GetSpecObject(key, 0) : nullptr, QELAdopt);
+    key->Release();
+    return pattern;
+  }
+};
+class DrwCcpAreaFill : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  void SetPattern(QELISpecObject_var pattern) {
+    QELSpecObject* feature = QELSpecObject::FromObject(GetImpl());
+    QELISpecAttrKey* key = feature->GetAttrKey("Pattern");
+    feature->SetSpecObject(key, pattern, 0);
+    key->Release();
+  }
+  QELISpecObject_var GetPattern() { return DrwCcpMaterial::PatternOf(GetImpl()); }
+  void AddContour(const QELListVal<QELISpecObject_var>&) {}
+  QELListVal<QELISpecObject_var> GetExternalContour() { return {}; }
+  int GetNumberOfInternalContour() { return 0; }
+  QELListVal<QELISpecObject_var> GetInternalContour(int) { return {}; }
+};
+
+QEL_IMPLEMENT_CLASS(DrwCcpMaterial, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwCcpMaterial")
+QEL_TIE(QELIDrwMaterial, DrwCcpMaterial, 5);
+QEL_IMPLEMENT_CLASS(DrwCcpAreaFill, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwCcpAreaFill")
+QEL_TIE(QELIDrwAreaFill, DrwCcpAreaFill, 5);
 QEL_IMPLEMENT_CLASS(DrwCcpPattern, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwCcpPattern")
 QEL_TIE(QELIDrwPattern, DrwCcpPattern, 5);
 QEL_IMPLEMENT_CLASS(DrwCcpFailingElement, QELBaseUnknown, DataExtension, "DraftingFeatureTests", "DrwCcpFailing")
@@ -122,6 +165,8 @@ void DefineCcpTestCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("DrwCcpPlain", "DrawingFeature");
   catalog.AddStartUp("DrwCcpPattern", "Pattern");
   catalog.AddStartUp("DrwCcpGenerated", "HlrView");
+  catalog.AddStartUp("DrwCcpMaterial", "DrawingFeature").AddAttribute("Pattern", QELAttrKind::SpecObject);
+  catalog.AddStartUp("DrwCcpAreaFill", "DrwAreaFill").AddAttribute("Pattern", QELAttrKind::Component);
   catalog.AddStartUp("DrwCcpAxisLine", "DrwAxisLine").AddAttribute("AppNoShow", QELAttrKind::Integer);
 }
 
@@ -403,6 +448,18 @@ TEST_F(DrwContainerCCPTest, TargetsDecideWhereThePasteLands) {
   ASSERT_EQ(DrwCcpRecordingElement::Targets().size(), 1u);
   EXPECT_TRUE(Same(DrwCcpRecordingElement::Targets()[0], elsewhere));
 
+  // No current view: the current sheet receives the paste.
+  QELSpecObject* otherFeature = QELSpecObject::FromObject(other);
+  QELISpecAttrKey* current = otherFeature->GetAttrKey("Current_View");
+  otherFeature->UnsetValue(current, 0);
+  current->Release();
+  ASSERT_FALSE(other->GetCurrentView());
+  DrwCcpRecordingElement::Targets().clear();
+  QELListValQELBaseUnknown_var noView;
+  ASSERT_EQ(QELCCP_Actor::Paste(_container, &noView).Size(), 1);
+  ASSERT_EQ(DrwCcpRecordingElement::Targets().size(), 1u);
+  EXPECT_TRUE(Same(DrwCcpRecordingElement::Targets()[0], other));
+
   // A view of a sheet that is not current: the sheet, then the view become current.
   DrwCcpRecordingElement::Targets().clear();
   ASSERT_EQ(PasteOn({QELBaseUnknown_var(first)}).Size(), 1);
@@ -415,17 +472,39 @@ TEST_F(DrwContainerCCPTest, TargetsDecideWhereThePasteLands) {
 TEST_F(DrwContainerCCPTest, ElementFailingToReattachIsRemovedAndTheOthersStay) {
   QELIView_var view = NewView(_sheet, 0, 0);
   QELISpecObject_var failing = Make("DrwCcpFailing"), recording = Make("DrwCcpRecording"),
-                     plain = Make("DrwCcpPlain");
-  Copy({QELBaseUnknown_var(failing), QELBaseUnknown_var(recording), QELBaseUnknown_var(plain)});
+                     plain = Make("DrwCcpPlain"), connector = Make("DrwConnector");
+  ASSERT_TRUE(QELIDrwConnector_var(connector));
+  Copy({QELBaseUnknown_var(failing), QELBaseUnknown_var(recording), QELBaseUnknown_var(plain),
+        QELBaseUnknown_var(connector)});
   int before = _container->GetMemberCount();
   QELListValQELBaseUnknown_var pasted = PasteOn({QELBaseUnknown_var(view)});
-  ASSERT_EQ(pasted.Size(), 2);
-  EXPECT_EQ(_container->GetMemberCount(), before + 2);
+  ASSERT_EQ(pasted.Size(), 2);  // the connector is pasted but not answered
+  EXPECT_EQ(_container->GetMemberCount(), before + 3);
   for (const QELBaseUnknown_var& path : pasted) {
     QELISpecObject_var feature = Leaf<QELISpecObject_var>(path, IID_QELISpecObject);
     ASSERT_TRUE(feature);
     EXPECT_NE(feature->GetType().ToUTF8(), "DrwCcpFailing");
   }
+}
+
+TEST_F(DrwContainerCCPTest, MaterialPastedOnAnAreaFillGivesItItsPattern) {
+  QELISpecObject_var fill = Make("DrwCcpAreaFill"), old = Make("DrwCcpPattern");
+  QELISpecObject_var material = Make("DrwCcpMaterial"), hatching = Make("DrwCcpPattern");
+  QELIDrwAreaFill_var(fill)->SetPattern(old);
+  QELSpecObject* feature = QELSpecObject::FromObject(material);
+  QELISpecAttrKey* key = feature->GetAttrKey("Pattern");
+  ASSERT_EQ(feature->SetSpecObject(key, hatching, 0), S_OK);
+  key->Release();
+
+  Copy({QELBaseUnknown_var(material)});
+  ASSERT_EQ(PasteOn({QELBaseUnknown_var(fill)}).Size(), 1);
+  QELISpecObject_var now = QELIDrwAreaFill_var(fill)->GetPattern();
+  ASSERT_TRUE(now);
+  EXPECT_FALSE(Same(now, old));
+  EXPECT_FALSE(Same(now, hatching));  // a copy of the material's pattern
+  EXPECT_EQ(now->GetType().ToUTF8(), "DrwCcpPattern");
+  EXPECT_TRUE(QELSpecObject::FromObject(old)->IsRemoved());
+  EXPECT_FALSE(QELSpecObject::FromObject(hatching)->IsRemoved());
 }
 
 TEST_F(DrwContainerCCPTest, DrawingStandardGoesToTheElderAnnotationsBeforeAPaste) {

@@ -29,7 +29,7 @@ bool HoldsExternals(QELISpecAttrKey* key) {
 
 QELListValQELBaseUnknown_var QELMfCstElements::Read(QELSpecObject* constraint) {
   QELListValQELBaseUnknown_var elements;
-  QELISpecAttrKey* key = constraint ? constraint->GetAttrKey("elts") : nullptr;
+  QELISpecAttrKey_var key(constraint ? constraint->GetAttrKey("elts") : nullptr, QELAdopt);
   if (!key) return elements;
   bool externals = HoldsExternals(key);
   for (int i = 1, n = constraint->GetListSize(key); i <= n; ++i) {
@@ -38,24 +38,15 @@ QELListValQELBaseUnknown_var QELMfCstElements::Read(QELSpecObject* constraint) {
                                   : static_cast<QELBaseUnknown*>(constraint->GetSpecObject(key, i));
     elements.Append(QELBaseUnknown_var(element, QELAdopt));
   }
-  key->Release();
   return elements;
 }
 
 HRESULT QELMfCstElements::Write(QELSpecObject* constraint, int position, QELBaseUnknown* element) {
-  QELISpecAttrKey* key = constraint ? constraint->GetAttrKey("elts") : nullptr;
-  if (!key) return E_INVALIDARG;
-  HRESULT hr = E_INVALIDARG;
-  if (position >= 1 && position <= constraint->GetListSize(key)) {
-    if (HoldsExternals(key)) {
-      hr = constraint->SetExternalObject(key, element, position);
-    } else {
-      QELISpecObject_var feature(element);
-      hr = feature ? constraint->SetSpecObject(key, feature, position) : E_INVALIDARG;
-    }
-  }
-  key->Release();
-  return hr;
+  QELISpecAttrKey_var key(constraint ? constraint->GetAttrKey("elts") : nullptr, QELAdopt);
+  if (!key || position < 1 || position > constraint->GetListSize(key)) return E_INVALIDARG;
+  if (HoldsExternals(key)) return constraint->SetExternalObject(key, element, position);
+  QELISpecObject_var feature(element);
+  return feature ? constraint->SetSpecObject(key, feature, position) : E_INVALIDARG;
 }
 
 // QELICst of constraint features. The drawing constraint ("ConstraintDRW") is a

@@ -19,12 +19,6 @@ QEL_TIE(QELIMechanicalCCP, QELMfCstCCP, 6);
 
 namespace {
 
-bool Holds(const QELListValQELBaseUnknown_var& list, QELBaseUnknown* object) {
-  for (const QELBaseUnknown_var& item : list)
-    if (item && item->IsEqual(object)) return true;
-  return false;
-}
-
 bool Alive(QELSpecObject* feature) { return feature && !feature->IsRemoved(); }
 
 // A point element: its "X", "Y" and, when it has one, "Z" values.
@@ -57,10 +51,10 @@ int QELMfCstCCP::BoundaryExtract(QELListValQELBaseUnknown_var& boundary,
   if (!result) return result;
   for (const QELBaseUnknown_var& element : QELMfCstElements::Read(Feature())) {
     // An element already there (this constraint, for one) is not walked again.
-    if (!element || Holds(boundary, element)) continue;
+    if (!element || boundary.Locate(element)) continue;
     QELICutAndPastable_var ccp(element);
     if (!ccp || !ccp->BoundaryExtract(boundary, optional, format))
-      if (!Holds(boundary, element)) boundary.Append(element);
+      if (!boundary.Locate(element)) boundary.Append(element);
   }
   return result;
 }

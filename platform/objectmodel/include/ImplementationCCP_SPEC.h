@@ -39,6 +39,8 @@ class ImplementationCCP_SPEC : public QELBaseUnknown {
   // The three-argument paste without targets.
   virtual QELListValQELBaseUnknown_var Paste(QELListValQELBaseUnknown_var& objects,
                                              const QELFormat* format);
+  // The container itself is never copied and holds nothing a copy must follow: its
+  // features' own Create and Update do the work. Both 1.
   virtual int Create(QELBaseUnknown_Associations& associations, const QELFormat* format);
   virtual int Update(QELBaseUnknown_Associations& associations, const QELFormat* format,
                      QELListValQELBaseUnknown_var& objects);

@@ -14,12 +14,6 @@ QEL_IMPLEMENT_CLASS(ImplementationCCP_SPEC, QELBaseUnknown, DataExtension, "Obje
 QEL_TIE(QELICutAndPastable, ImplementationCCP_SPEC, 6);
 
 namespace {
-bool Holds(const QELListValQELBaseUnknown_var& list, const QELBaseUnknown* object) {
-  for (const QELBaseUnknown_var& item : list)
-    if (item && item->IsEqual(object)) return true;
-  return false;
-}
-
 // The feature an object stands for: itself, or the leaf of a path.
 QELSpecObject* FeatureOf(const QELBaseUnknown_var& object) {
   if (QELSpecObject* feature = QELSpecObject::FromObject(object)) return feature;
@@ -37,10 +31,16 @@ QELListValQELBaseUnknown_var ImplementationCCP_SPEC::SpecBoundaryConvert(
   if (!objects) return features;
   for (const QELBaseUnknown_var& object : *objects) {
     QELSpecObject* feature = FeatureOf(object);
-    if (feature && !feature->IsRemoved() && !Holds(features, feature))
+    if (feature && !feature->IsRemoved() && !features.Locate(QELBaseUnknown_var(feature)))
       features.Append(QELBaseUnknown_var(feature));
   }
   return features;
+}
+
+void QELSpecPaste::AddFeatureBoundaries(BoundaryOperation operation, QELListValQELBaseUnknown_var& boundary,
+                                        const QELListValQELBaseUnknown_var* objects, const QELFormat* format) {
+  for (const QELBaseUnknown_var& feature : ImplementationCCP_SPEC::SpecBoundaryConvert(objects, nullptr, nullptr))
+    if (QELICutAndPastable_var ccp(feature); ccp) (ccp->*operation)(boundary, objects, format);
 }
 
 QELListOfQELFormat ImplementationCCP_SPEC::ListExtractFormats() { return QELSpecPaste::FormatOf(Container()); }
@@ -51,17 +51,14 @@ QELListOfQELFormat ImplementationCCP_SPEC::ListLinkFormats() { return {}; }
 int ImplementationCCP_SPEC::BoundaryExtract(QELListValQELBaseUnknown_var& boundary,
                                             const QELListValQELBaseUnknown_var* optional,
                                             const QELFormat* format) {
-  const char* name = format ? format->GetName() : nullptr;
-  for (const QELBaseUnknown_var& feature : SpecBoundaryConvert(optional, Container(), name))
-    if (QELICutAndPastable_var ccp(feature); ccp) ccp->BoundaryExtract(boundary, optional, format);
+  QELSpecPaste::AddFeatureBoundaries(&QELICutAndPastable::BoundaryExtract, boundary, optional, format);
   return 1;
 }
 
 int ImplementationCCP_SPEC::BoundaryExtractLight(QELListValQELBaseUnknown_var& boundary,
                                                  const QELListValQELBaseUnknown_var* optional,
-                                                 const QELFormat* format) {
-  const char* name = format ? format->GetName() : nullptr;
-  for (const QELBaseUnknown_var& feature : SpecBoundaryConvert(optional, Container(), name))
+                                                 const QELFormat*) {
+  for (const QELBaseUnknown_var& feature : SpecBoundaryConvert(optional, Container(), nullptr))
     QELSpecPaste::AddWithComponents(boundary, QELSpecObject::FromObject(feature));
   return 1;
 }
@@ -69,9 +66,7 @@ int ImplementationCCP_SPEC::BoundaryExtractLight(QELListValQELBaseUnknown_var& b
 int ImplementationCCP_SPEC::BoundaryRemove(QELListValQELBaseUnknown_var& boundary,
                                            const QELListValQELBaseUnknown_var* optional,
                                            const QELFormat* format) {
-  const char* name = format ? format->GetName() : nullptr;
-  for (const QELBaseUnknown_var& feature : SpecBoundaryConvert(optional, Container(), name))
-    if (QELICutAndPastable_var ccp(feature); ccp) ccp->BoundaryRemove(boundary, optional, format);
+  QELSpecPaste::AddFeatureBoundaries(&QELICutAndPastable::BoundaryRemove, boundary, optional, format);
   return 1;
 }
 

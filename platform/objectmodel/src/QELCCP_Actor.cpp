@@ -1,10 +1,10 @@
 // The framework's copy, paste, delete and cut sequences.
 #include "QELCCP_Actor.h"
 
-#include "ImplementationCCP_SPEC.h"
 #include "ObjectCCP_SPEC.h"
 #include "QELClipboard.h"
 #include "QELICutAndPastable.h"
+#include "QELSpecPaste.h"
 
 namespace {
 int& CCPType() {
@@ -53,9 +53,7 @@ QELListValQELBaseUnknown_var QELCCP_Actor::Copy(QELBaseUnknown* container,
   if (!format) return QELListValQELBaseUnknown_var();
   QELListValQELBaseUnknown_var boundary;
   ccp->BoundaryExtract(boundary, &selection, format);
-  for (const QELBaseUnknown_var& feature :
-       ImplementationCCP_SPEC::SpecBoundaryConvert(&selection, container, format->GetName()))
-    if (QELICutAndPastable_var own(feature); own) own->BoundaryExtract(boundary, &selection, format);
+  QELSpecPaste::AddFeatureBoundaries(&QELICutAndPastable::BoundaryExtract, boundary, &selection, format);
   return ccp->Extract(boundary, format);
 }
 

@@ -178,12 +178,6 @@ int QELSpecIsClipSource(QELBaseUnknown* object) {
 // Copy and paste of features, shared by the feature and container extensions
 
 namespace {
-bool Holds(const QELListValQELBaseUnknown_var& list, QELBaseUnknown* object) {
-  for (const QELBaseUnknown_var& item : list)
-    if (item && item->IsEqual(object)) return true;
-  return false;
-}
-
 QELBaseUnknown_Associations& PasteTable() {
   static auto* table = new QELBaseUnknown_Associations;
   return *table;
@@ -204,7 +198,7 @@ QELListValQELBaseUnknown_var TopCopies(const QELBaseUnknown_Associations& table)
   QELListValQELBaseUnknown_var top;
   for (int i = 1; i <= table.Size(); ++i) {
     QELSpecObject* copy = QELSpecObject::FromObject(table.IsAssociatedTo(i));
-    if (copy && !copy->IsRemoved() && !copy->Father() && !Holds(top, copy))
+    if (copy && !copy->IsRemoved() && !copy->Father() && !top.Locate(QELBaseUnknown_var(copy)))
       top.Append(QELBaseUnknown_var(copy));
   }
   return top;
@@ -219,7 +213,7 @@ QELListOfQELFormat QELSpecPaste::FormatOf(const QELContainer* container) {
 }
 
 void QELSpecPaste::AddWithComponents(QELListValQELBaseUnknown_var& boundary, QELSpecObject* feature) {
-  if (!feature || feature->IsRemoved() || Holds(boundary, feature)) return;
+  if (!feature || feature->IsRemoved() || boundary.Locate(QELBaseUnknown_var(feature))) return;
   boundary.Append(QELBaseUnknown_var(feature));
   for (QELSpecObject* held : feature->FeatureValues())
     if (held->Father() == feature) AddWithComponents(boundary, held);

@@ -52,11 +52,10 @@ class KnowledgeCopies {
   }
 
  private:
-  template <class Table>
-  static QELBaseUnknown_var Find(const Table& table, const void* key) {
-    for (auto& [source, copy] : table)
-      if (source == key) return copy;
-    return {};
+  template <class Key>
+  static QELBaseUnknown_var Find(const std::map<Key*, QELBaseUnknown_var>& table, Key* key) {
+    auto found = table.find(key);
+    return found == table.end() ? QELBaseUnknown_var() : found->second;
   }
   QELWskParm* Mapped(QELWskParm* parameter) {
     QELWskParm* copy = QELWskParm::Find(Find(_parameters, parameter));

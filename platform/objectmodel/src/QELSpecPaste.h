@@ -7,6 +7,7 @@
 
 #include "QELBaseUnknown_Associations.h"
 #include "QELFormat.h"
+#include "QELICutAndPastable.h"
 #include "QELListValQELBaseUnknown_var.h"
 
 class QELContainer;
@@ -18,6 +19,13 @@ namespace QELSpecPaste {
 QELListOfQELFormat FormatOf(const QELContainer* container);
 // Appends the feature, then its components depth first, each once.
 void AddWithComponents(QELListValQELBaseUnknown_var& boundary, QELSpecObject* feature);
+// Each feature the objects stand for (ImplementationCCP_SPEC::SpecBoundaryConvert) adds
+// its own boundary through the operation of its QELICutAndPastable (BoundaryExtract or
+// BoundaryRemove), so that the rules of each feature apply.
+using BoundaryOperation = int (QELICutAndPastable::*)(QELListValQELBaseUnknown_var&,
+                                                      const QELListValQELBaseUnknown_var*, const QELFormat*);
+void AddFeatureBoundaries(BoundaryOperation operation, QELListValQELBaseUnknown_var& boundary,
+                          const QELListValQELBaseUnknown_var* objects, const QELFormat* format);
 // Makes the copy of a source without an entry in the table in the container (its data
 // still to be taken: pending in the table); 1 when the source has an entry after it.
 int MakeCopy(QELSpecObject* source, QELContainer* container, QELBaseUnknown_Associations& table);

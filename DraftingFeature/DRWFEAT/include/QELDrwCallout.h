@@ -9,8 +9,6 @@
 #include "QELIViewName.h"
 #include "QELMetaClass.h"
 
-class QELSpecObject;
-
 // Data extension of "DrwCallout" answering QELIDrwCallout. The kinds of callouts draw
 // themselves; this keeps what they have in common.
 class QELDrwCallout : public QELBaseUnknown {
@@ -32,8 +30,5 @@ class QELDrwCallout : public QELBaseUnknown {
   HRESULT SetText2(QELIDrwSimpleText_var text);
 
  private:
-  QELSpecObject* Feature() const;
-  QELISpecObject_var Linked(const char* attribute) const;
-  HRESULT Link(const char* attribute, QELBaseUnknown* feature);
   HRESULT SetText(const char* attribute, const QELIDrwSimpleText_var& text);
 };

@@ -5,6 +5,7 @@
 
 #include "QELAnnAssociativity.h"
 #include "QELDictionary.h"
+#include "QELDrwOperatorSupport.h"
 #include "QELIConnector.h"
 #include "QELIDrwConnector.h"
 #include "QELIPathObjectFactory.h"
@@ -26,20 +27,12 @@ QEL_TIE(QELIConnector, QELDrwConnector, 6);
 
 namespace {
 
-QELISpecAttrKey_var Key(QELSpecObject* feature, const char* name) {
-  return feature ? QELISpecAttrKey_var(feature->GetAttrKey(name), QELAdopt) : QELISpecAttrKey_var();
-}
+using QELDrwOperatorSupport::Key;
 
 // The first of the two names the feature has, or an empty key.
 QELISpecAttrKey_var KeyOf(QELSpecObject* feature, const char* name, const char* oldName) {
   QELISpecAttrKey_var key = Key(feature, name);
   return key ? key : Key(feature, oldName);
-}
-
-QELBaseUnknown_var SingleFeature(QELSpecObject* feature, const char* name) {
-  QELISpecAttrKey_var key = Key(feature, name);
-  if (!key || !feature->HasValue(key, 0)) return {};
-  return QELBaseUnknown_var(feature->GetSpecObject(key, 0), QELAdopt);
 }
 
 QELIUnknownList* NewList() {
@@ -154,7 +147,7 @@ HRESULT QELDrwConnector::GetConnectedElements(QELIUnknownList** elements) {
 HRESULT QELDrwConnector::GetConnectedProduct(const IID& iid, QELIUnknownList** products) {
   if (!products) return E_INVALIDARG;
   *products = NewList();
-  QELBaseUnknown_var product = SingleFeature(Feature(), "_ConnectorToProduct");
+  QELISpecObject_var product = QELDrwOperatorSupport::GetObject(GetImpl(), "_ConnectorToProduct");
   void* answer = nullptr;
   if (product && SUCCEEDED(product->QueryInterface(iid, &answer)) && answer) {
     (*products)->Add(0, static_cast<QELBaseUnknown*>(answer));
@@ -194,7 +187,8 @@ HRESULT QELDrwConnector::GetAssociativity(QELAnnAssociativity& record) {
 
 HRESULT QELDrwConnector::GetContextKind(QELUnicodeString& kind) {
   kind = QELUnicodeString("context");
-  QELSpecObject* view = QELSpecObject::FromObject(SingleFeature(Feature(), "View"));
+  QELSpecObject* view =
+      QELDrwOperatorSupport::Feature(QELDrwOperatorSupport::GetObject(GetImpl(), "View"));
   if (!view) return E_FAIL;
   if (Key(view, "UnfoldedView")) kind = QELUnicodeString("Unfolded");
   return S_OK;

@@ -10,13 +10,9 @@
 
 namespace QELDrwOperatorSupport {
 
-namespace {
-
 QELISpecAttrKey_var Key(QELSpecObject* feature, const char* name) {
   return QELISpecAttrKey_var(feature ? feature->GetAttrKey(name) : nullptr, QELAdopt);
 }
-
-}  // namespace
 
 QELSpecObject* Feature(QELBaseUnknown* object) { return QELSpecObject::FromObject(object); }
 

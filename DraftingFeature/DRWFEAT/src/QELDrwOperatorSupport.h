@@ -1,12 +1,14 @@
-// What the generative definition and the view-definition operators share: typed reads
-// and writes of a feature's attributes by name, and the profile of a sketch (its 2D
-// lines in the sketch's own order) with the plane the sketch lies in.
+// What the generative definition, the view-definition operators, callouts and
+// connectors share: typed reads and writes of a feature's attributes by name, and the
+// profile of a sketch (its 2D lines in the sketch's own order) with the plane the
+// sketch lies in.
 #pragma once
 
 #include <vector>
 
 #include "QELBaseUnknown.h"
 #include "QELISketch.h"
+#include "QELISpecAttrKey.h"
 #include "QELISpecObject.h"
 #include "QELMathDirection.h"
 #include "QELMathPlane.h"
@@ -18,6 +20,9 @@ namespace QELDrwOperatorSupport {
 
 // The feature behind the object (null for anything that is no feature).
 QELSpecObject* Feature(QELBaseUnknown* object);
+// The key of the feature's attribute, held by the handle; empty without the feature or
+// the attribute.
+QELISpecAttrKey_var Key(QELSpecObject* feature, const char* name);
 
 // Reads answer the default when the feature, the attribute or its value is missing;
 // writes answer E_FAIL when the attribute is missing (they never add it).

@@ -3,25 +3,18 @@
 // any other element pasted into a view of a detail sheet joins that view's features.
 #pragma once
 
-#include "QELBaseUnknown.h"
-#include "QELISpecObject.h"
-#include "QELListValQELBaseUnknown_var.h"
-#include "QELMetaClass.h"
+#include "QELDrwElement.h"
 
-// Code extension of "DrwDetail" answering QELIDrwElement. A detail points at nothing.
-class QELDrwDetailCCP : public QELBaseUnknown {
+// Code extension of "DrwDetail" answering QELIDrwElement. A detail points at nothing:
+// the code takes the element's default pointed elements, while the metaclass names
+// QELBaseUnknown as its base.
+class QELDrwDetailCCP : public QELDrwElement {
   QEL_DECLARE_CLASS
  public:
   QELDrwDetailCCP() = default;
   ~QELDrwDetailCCP() override = default;
 
-  void AdjustForPaste(QELISpecObject_var& target);
-  // Empties both lists; 0.
-  HRESULT GetPointedElements(QELListValQELBaseUnknown_var& first,
-                             QELListValQELBaseUnknown_var& second);
-  // 0, without effect.
-  HRESULT SetPointedElements(QELListValQELBaseUnknown_var& first,
-                             QELListValQELBaseUnknown_var& second);
+  void AdjustForPaste(QELISpecObject_var& target) override;
 
  private:
   static void PasteDetailOnSheet(QELBaseUnknown* detail, const QELISpecObject_var& target);

@@ -2,12 +2,11 @@
 // nothing, and a site pasted onto a sheet joins the sheet's current view.
 #pragma once
 
-#include "QELBaseUnknown.h"
-#include "QELISpecObject.h"
-#include "QELListValQELBaseUnknown_var.h"
-#include "QELMetaClass.h"
+#include "QELDrwElement.h"
 
-class QELDrwOLECCP : public QELBaseUnknown {
+// The metaclass names QELBaseUnknown as its base; the code takes the element's default
+// pointed elements (none).
+class QELDrwOLECCP : public QELDrwElement {
   QEL_DECLARE_CLASS
  public:
   QELDrwOLECCP() = default;
@@ -17,11 +16,5 @@ class QELDrwOLECCP : public QELBaseUnknown {
 
   // QELIDrwElement. Only a sheet receives a site (in its current view's "OLESiteList"):
   // a view or an empty target leaves it where it is.
-  virtual void AdjustForPaste(QELISpecObject_var& target);
-  // Empties both lists; 0.
-  virtual HRESULT GetPointedElements(QELListValQELBaseUnknown_var& first,
-                                     QELListValQELBaseUnknown_var& second);
-  // 0, without effect.
-  virtual HRESULT SetPointedElements(QELListValQELBaseUnknown_var& first,
-                                     QELListValQELBaseUnknown_var& second);
+  void AdjustForPaste(QELISpecObject_var& target) override;
 };

@@ -21,7 +21,9 @@ class QELDrwSheetCCP : public QELDrwElement {
   void AdjustForPaste(QELISpecObject_var& target) override;
 
  private:
-  // Connects every component below the feature to its visualisation, depth first.
+  // Connects every component below the feature to its visualisation, depth first. Only
+  // what the feature owns is walked, not the features its attributes merely refer to:
+  // those belong elsewhere (another view, the 3D part) and may lead back up the tree.
   static void ConnectComponents(QELSpecObject* feature);
 };
 

@@ -3,10 +3,7 @@
 #include "QELDrwPasteSupport.h"
 #include "QELDrwPastedRelation.h"
 #include "QELI2DDetail.h"
-#include "QELIDrwRelation.h"
-#include "QELIModelEvents.h"
 #include "QELISheet.h"
-#include "QELNotification.h"
 #include "TIE_QELIDrwElement.h"
 
 QEL_IMPLEMENT_CLASS(QELDrwDetailCCP, QELBaseUnknown, CodeExtension, "DraftingFeature", "DrwDetail")
@@ -32,18 +29,6 @@ void QELDrwDetailCCP::AdjustForPaste(QELISpecObject_var& target) {
     PasteDetailOnSheet(pasted, target);
   else
     PasteIntoView(pasted, target);
-}
-
-HRESULT QELDrwDetailCCP::GetPointedElements(QELListValQELBaseUnknown_var& first,
-                                            QELListValQELBaseUnknown_var& second) {
-  first.RemoveAll();
-  second.RemoveAll();
-  return 0;
-}
-
-HRESULT QELDrwDetailCCP::SetPointedElements(QELListValQELBaseUnknown_var&,
-                                            QELListValQELBaseUnknown_var&) {
-  return 0;
 }
 
 // Unlike a view, a pasted detail keeps its name and its place.
@@ -78,10 +63,5 @@ void QELDrwDetailCCP::PasteIntoView(QELBaseUnknown* object, const QELISpecObject
   QELISpecObject_var pasted(object);
   if (!list || !pasted) return;
   viewFeature->SetSpecObject(list, pasted, 0);
-  QELIModelEvents_var events(view);
-  if (!events) return;
-  events->ConnectTo(object->GetImpl());
-  QELModify* modified = new QELModify(viewFeature);
-  events->Dispatch(modified);
-  modified->Release();
+  Announce(QELIModelEvents_var(view), object->GetImpl(), new QELModify(viewFeature));
 }

@@ -5,13 +5,8 @@
 // joins the view's dress-up; a line with a father is rebuilt and announced.
 #pragma once
 
+#include "QELDrwPasteSupport.h"
 #include "QELIDrwConnector.h"
-#include "QELIDrwDressUp.h"
-#include "QELIModelEvents.h"
-#include "QELISpecObject.h"
-#include "QELIView.h"
-#include "QELListValQELBaseUnknown_var.h"
-#include "QELNotification.h"
 
 namespace qel_drw_lines {
 
@@ -36,7 +31,7 @@ inline bool SameEntries(const QELListValQELBaseUnknown_var& current,
                         const QELListValQELBaseUnknown_var& newFirst) {
   if (newFirst.Size() < current.Size()) return false;
   for (int i = 1; i <= current.Size(); ++i)
-    if (!newFirst[i] || !current[i] || !current[i]->IsEqual(newFirst[i])) return false;
+    if (!qel_paste::Same(current[i], newFirst[i])) return false;
   return true;
 }
 
@@ -69,12 +64,7 @@ inline void Settle(const QELISpecObject_var& line, const QELIView_var& view) {
   }
   if (!father) return;
   line->Update();
-  QELIModelEvents_var events(father);
-  if (!events) return;
-  events->ConnectTo(line);
-  QELNotification* created = new QELCreate(line, father);
-  events->Dispatch(created);
-  created->Release();
+  qel_paste::Announce(QELIModelEvents_var(father), line, new QELCreate(line, father));
 }
 
 }  // namespace qel_drw_lines

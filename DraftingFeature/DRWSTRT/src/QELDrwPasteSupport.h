@@ -1,6 +1,7 @@
-// Small reads and writes shared by the copy and paste of sheets, views and details:
-// attributes by name, the components of a view's dress-up, a view's make-up held for
-// a scope, and the removal of a feature from wherever it lives.
+// Small reads and writes shared by the copy and paste of sheets, views, details and
+// dress-up elements: attributes by name, the components of a view's dress-up, a view's
+// make-up held for a scope, the announcement of a pasted object to its new owner and
+// the removal of a feature from wherever it lives.
 #pragma once
 
 #include "LifeCycleObject.h"
@@ -11,12 +12,14 @@
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrwDressUp.h"
 #include "QELIDrwElement.h"
+#include "QELIModelEvents.h"
 #include "QELISpecAttrKey.h"
 #include "QELISpecObject.h"
 #include "QELIView.h"
 #include "QELLightPtr.h"
 #include "QELListVal.h"
 #include "QELListValQELBaseUnknown_var.h"
+#include "QELNotification.h"
 #include "QELSpecObject.h"
 
 namespace qel_paste {
@@ -26,6 +29,10 @@ inline QELSpecObject* FeatureOf(QELBaseUnknown* object) {
 }
 
 inline bool Same(QELBaseUnknown* a, QELBaseUnknown* b) { return a && b && a->IsEqual(b); }
+
+// The formats of a copy within drawings and of a view copied towards a part document.
+inline constexpr char DrwFormat[] = "QELDrwCont";
+inline constexpr char PartFormat[] = "QELPrtCont";
 
 // The drafting work of a copy, paste or removal runs only for a format of that name.
 inline bool Matches(const QELFormat* format, const char* name) {
@@ -99,6 +106,17 @@ inline QELISpecObject_var MakeUpFeature(QELIDftViewMakeUp* makeUp) {
       FAILED(makeUp->QueryInterface(IID_QELISpecObject, reinterpret_cast<void**>(&feature))))
     return {};
   return QELISpecObject_var(feature, QELAdopt);
+}
+
+// Connects the object to the events, which then pass on what it sends, and dispatches
+// the notification through them. The notification is released in every case.
+inline void Announce(const QELIModelEvents_var& events, QELBaseUnknown* object,
+                     QELNotification* notification) {
+  if (events) {
+    events->ConnectTo(object);
+    events->Dispatch(notification);
+  }
+  notification->Release();
 }
 
 // Takes the feature out of its father, or, without a father, out of its document.

@@ -19,13 +19,12 @@ namespace qel_paste {
 // A make-up copy whose relation does not set its own position parameters holds a
 // relation that places another make-up (its source's): the copy forgets it.
 inline void ForgetForeignRelation(QELSpecObject* makeUp) {
-  QELISpecAttrKey_var key(makeUp ? makeUp->GetAttrKey("Relation") : nullptr, QELAdopt);
+  QELISpecAttrKey_var key = KeyOf(makeUp, "Relation");
   if (!key || !makeUp->HasValue(key, 0)) return;
-  QELISpecObject_var relation(makeUp->GetSpecObject(key, 0), QELAdopt);
-  QELIWskRelation_var knowledge(relation);
+  QELIWskRelation_var knowledge(FeatureAt(makeUp, "Relation"));
   std::vector<QELWskParm*> own;
   for (const char* name : {"X", "Y"}) {
-    QELISpecAttrKey_var position(makeUp->GetAttrKey(name), QELAdopt);
+    QELISpecAttrKey_var position = KeyOf(makeUp, name);
     if (!position || !makeUp->HasValue(position, 0)) continue;
     QELBaseUnknown_var held(makeUp->GetExternalObject(position, 0), QELAdopt);
     if (QELWskParm* parameter = QELWskParm::Find(held)) own.push_back(parameter);

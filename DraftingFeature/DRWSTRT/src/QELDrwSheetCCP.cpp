@@ -23,8 +23,6 @@ using namespace qel_paste;
 
 namespace {
 
-const char DrwFormat[] = "QELDrwCont";
-
 // Main view, background view and working views of the sheet, in that order.
 QELListVal<QELISpecObject_var> ViewsOf(QELSpecObject* sheet) {
   QELISheet_var itf(sheet);

@@ -33,7 +33,6 @@ void ConnectVisu(QELBaseUnknown* object) {
   if (held) QELDoVisuConnections(held);
 }
 
-
 QELUnicodeString NameOf(const QELIView_var& view) {
   QELIWskParm_var name(view->GetNameParameter());
   return name ? name->Show() : QELUnicodeString();
@@ -72,8 +71,7 @@ void QELDrwViewCCP::AdjustForPaste(QELISpecObject_var& target) {
   QELSpecObject* feature = FeatureOf(GetImpl());
   if (!sheet || !view || !feature) return;
   QELLightPtr<QELIDftViewMakeUp> makeUp = MakeUpOf(view);
-  const bool background = view->GetViewType() == 0;
-  if (background) ReplaceBackground(view, sheet);
+  if (view->GetViewType() == 0) ReplaceBackground(view, sheet);
   ShowDressUp(view);
   ShowGeneratedGeometry(feature);
   DropCallouts(view);

@@ -22,9 +22,6 @@ using namespace qel_paste;
 
 namespace {
 
-const char DrwFormat[] = "QELDrwCont";
-const char PartFormat[] = "QELPrtCont";
-
 // The drawing constraints among the features of the view's sketch.
 QELListValQELBaseUnknown_var DrawingConstraints(QELSpecObject* view) {
   QELListValQELBaseUnknown_var constraints;
@@ -42,14 +39,6 @@ QELListValQELBaseUnknown_var ElementsOf(const QELBaseUnknown_var& constraint) {
   if (!cst || FAILED(cst->GetElements(first, second, third))) return elements;
   for (const QELBaseUnknown_var& element : {first, second, third}) elements.Append(element);
   return elements;
-}
-
-// The copy the table made of the object; empty when the object is no source of it.
-QELBaseUnknown_var CopyOf(const QELBaseUnknown_Associations& associations,
-                          const QELBaseUnknown_var& object) {
-  for (int i = 1; i <= associations.Size(); ++i)
-    if (Same(associations.WasAssociatedTo(i), object)) return associations.IsAssociatedTo(i);
-  return {};
 }
 
 bool IsMakeUp(QELBaseUnknown* object) {
@@ -198,7 +187,7 @@ void QELExtViewCCP::UpdateConstraintsForPart(QELSpecObject* view,
     QELListValQELBaseUnknown_var copies;
     for (const QELBaseUnknown_var& element : ElementsOf(constraint)) {
       if (!element) break;
-      copies.Append(CopyOf(associations, element));
+      copies.Append(associations.IsAssociatedTo(element));
     }
     const int walked = copies.Size();
     QELSpecObject* feature = FeatureOf(constraint);

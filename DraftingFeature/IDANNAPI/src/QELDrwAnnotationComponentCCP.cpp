@@ -78,6 +78,8 @@ bool NextEntry(const QELListValQELBaseUnknown_var& list, int& k, QELBaseUnknown_
   return true;
 }
 
+// 2D wire-frame geometry: the sketch's own elements answer their geometry interfaces
+// (line, circle ...), other wire-frame objects the generic "QELI2DWFGeometry".
 bool IsSketchGeometry(const QELISpecObject_var& target) {
   if (IsIDMxxx2DElt(QELBaseUnknown_var(target))) return true;
   void* answer = nullptr;

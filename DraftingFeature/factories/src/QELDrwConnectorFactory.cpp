@@ -101,9 +101,12 @@ QELIConnector_var CreateDrwConnector(const QELIContainer_var& container,
                                      const QELISpecObject_var& product, const QELCell_var& cell,
                                      const QELBody_var& body, const QELISpecObject_var& sectionData,
                                      const QELIView_var& view, int mode, const QELMathPoint*) {
-  FactoryTrace().TraPrint("QELDrwConnectorFactory >> CreateDrwConnector");
+  FactoryTrace().TraPrint(
+      "                           QELDrwConnectorFactory >> CreateDrwConnector  "
+      "-----------------------.");
   if (!cell) {
-    FactoryTrace().TraPrint("CreateDrwConnector => Geometrie NULL: on ne fais rien");
+    FactoryTrace().TraPrint(
+        "                  CreateDrwConnector  => Geometrie NULL: on ne fais rien");
     return {};
   }
   // The link is the cell itself, found in the body it is shown from.

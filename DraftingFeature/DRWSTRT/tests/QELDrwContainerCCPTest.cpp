@@ -325,6 +325,28 @@ TEST_F(DrwContainerCCPTest, FormatsOfADrawing) {
   EXPECT_EQ(names(ccp->ListRemoveFormats()), (std::vector<std::string>{"QELDrwCont"}));
 }
 
+TEST_F(DrwContainerCCPTest, FullCopyTypeAsksEveryFeatureForItsOwnBoundary) {
+  QELIView_var view = NewView(_sheet, 0, 0);
+  QELLightPtr<QELIDftViewMakeUp> makeUp;
+  ASSERT_EQ(QELFindViewMakeUp(view, *makeUp.Out()), S_OK);
+  void* asFeature = nullptr;
+  ASSERT_EQ(makeUp->QueryInterface(IID_QELISpecObject, &asFeature), S_OK);
+  QELISpecObject_var makeUpFeature(static_cast<QELISpecObject*>(asFeature), QELAdopt);
+  QELListValQELBaseUnknown_var selection;
+  selection.Append(QELBaseUnknown_var(view));
+  QELICutAndPastable_var ccp(_container);
+  const QELFormat* format = ccp->ListExtractFormats().front();
+  for (int type : {0, 2}) {
+    QELCCP_Actor::SetCCPType(type);
+    QELListValQELBaseUnknown_var boundary;
+    ASSERT_EQ(ccp->BoundaryExtract(boundary, &selection, format), 1);
+    EXPECT_TRUE(boundary.Locate(QELBaseUnknown_var(view)) > 0) << type;
+    // Only the view's own boundary carries the make-up that places it.
+    EXPECT_EQ(boundary.Locate(QELBaseUnknown_var(makeUpFeature)) > 0, type == 2) << type;
+  }
+  QELCCP_Actor::SetCCPType(0);
+}
+
 TEST_F(DrwContainerCCPTest, ViewPastedOnItsSheetMovesAndTakesTheNextFreeName) {
   QELIView_var view = NewView(_sheet, 100, 50, true);
   ASSERT_GT(Copy({QELBaseUnknown_var(view)}).Size(), 0);

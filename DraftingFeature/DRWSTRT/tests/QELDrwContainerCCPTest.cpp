@@ -33,11 +33,13 @@
 #include "QELIContainer.h"
 #include "QELICutAndPastable.h"
 #include "QELIDftViewMakeUp.h"
+#include "QELIDimCst.h"
 #include "QELIDrawing.h"
 #include "QELIDrawingServices.h"
 #include "QELIDrwAccessContainer.h"
 #include "QELIDrwAreaFill.h"
 #include "QELIDrwConnector.h"
+#include "QELIDrwDimDimension.h"
 #include "QELIDrwElement.h"
 #include "QELIDrwFactory.h"
 #include "QELIDrwLock.h"
@@ -51,12 +53,14 @@
 #include "QELIWskParm.h"
 #include "QELIView.h"
 #include "QELLightPtr.h"
+#include "QELMathPoint2D.h"
 #include "QELNotification.h"
 #include "QELPathElement.h"
 #include "QELReportServices.h"
 #include "QELSpecObject.h"
 #include "QELTie.h"
 #include "TIE_QELIDrwAreaFill.h"
+#include "TIE_QELIDrwDimDimension.h"
 #include "TIE_QELIDrwElement.h"
 #include "TIE_QELIDrwMaterial.h"
 #include "TIE_QELIDrwPattern.h"
@@ -143,6 +147,42 @@ class DrwCcpAreaFill : public QELBaseUnknown {
   QELListVal<QELISpecObject_var> GetInternalContour(int) { return {}; }
 };
 
+// A dimension: only its being one matters to the paste.
+class DrwCcpDimension : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELIView_var GetView() { return {}; }
+  int GetDimType() { return 0; }
+  QELIDimCst_var GetConstraint() { return {}; }
+  int GetViewMode() { return 0; }
+  QELIDrwDimExtensionLine_var GetExtensionLine() { return {}; }
+  QELIDrwDimDimensionLine_var GetDimensionLine() { return {}; }
+  QELIDrwDimValue_var GetValue() { return {}; }
+  int GetSymmetryMode() { return 0; }
+  void SetSymmetryMode(int) {}
+  void SetConstraint(QELIDimCst_var) {}
+  void SetPosition(const double*) {}
+  void SetViewMode(int) {}
+  void SetDimensionPosition(QELMathPoint2D) {}
+  void SetValuePosition(QELMathPoint2D, int) {}
+  void SetOverrunFromPoint(QELMathPoint2D) {}
+  void SetValueOffsets(double, double) {}
+  void TransferToView(QELIView_var) {}
+  void MoveDimLine(const double*) {}
+  void GetValuePoint(QELMathPoint2D&, int) {}
+  void ResetValuePosition() {}
+  void ShowDualValue() {}
+  void HideDualValue() {}
+  void SetAngleSector(int) {}
+  void GetAngleSector(int&) {}
+  void SetAlphaNumTolerance(QELUnicodeString, QELUnicodeString, int, int) {}
+  int SetNumTolerance(double, double, int, int) { return 0; }
+  void ClearTolerance() {}
+  HRESULT RecreateOnElements(QELAnnAnnotable**, int, int) { return E_NOTIMPL; }
+};
+
+QEL_IMPLEMENT_CLASS(DrwCcpDimension, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwCcpDimension")
+QEL_TIE(QELIDrwDimDimension, DrwCcpDimension, 5);
 QEL_IMPLEMENT_CLASS(DrwCcpMaterial, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwCcpMaterial")
 QEL_TIE(QELIDrwMaterial, DrwCcpMaterial, 5);
 QEL_IMPLEMENT_CLASS(DrwCcpAreaFill, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwCcpAreaFill")
@@ -165,6 +205,7 @@ void DefineCcpTestCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("DrwCcpPlain", "DrawingFeature");
   catalog.AddStartUp("DrwCcpPattern", "Pattern");
   catalog.AddStartUp("DrwCcpGenerated", "HlrView");
+  catalog.AddStartUp("DrwCcpDimension", "DrawingFeature").AddAttribute("JeleElderElt", QELAttrKind::Integer);
   catalog.AddStartUp("DrwCcpMaterial", "DrawingFeature").AddAttribute("Pattern", QELAttrKind::SpecObject);
   catalog.AddStartUp("DrwCcpAreaFill", "DrwAreaFill").AddAttribute("Pattern", QELAttrKind::Component);
   catalog.AddStartUp("DrwCcpAxisLine", "DrwAxisLine").AddAttribute("AppNoShow", QELAttrKind::Integer);
@@ -527,6 +568,26 @@ TEST_F(DrwContainerCCPTest, MaterialPastedOnAnAreaFillGivesItItsPattern) {
   EXPECT_EQ(now->GetType().ToUTF8(), "DrwCcpPattern");
   EXPECT_TRUE(QELSpecObject::FromObject(old)->IsRemoved());
   EXPECT_FALSE(QELSpecObject::FromObject(hatching)->IsRemoved());
+}
+
+TEST_F(DrwContainerCCPTest, PastedDimensionLosesItsElderLink) {
+  QELIView_var view = NewView(_sheet, 0, 0);
+  QELISpecObject_var dimension = Make("DrwCcpDimension");
+  QELSpecObject* source = QELSpecObject::FromObject(dimension);
+  QELISpecAttrKey* key = source->GetAttrKey("JeleElderElt");
+  ASSERT_EQ(source->SetInteger(key, 42, 0), S_OK);
+  key->Release();
+  Copy({QELBaseUnknown_var(dimension)});
+  QELListValQELBaseUnknown_var pasted = PasteOn({QELBaseUnknown_var(view)});
+  ASSERT_EQ(pasted.Size(), 1);
+  QELSpecObject* copy = QELSpecObject::FromObject(Leaf<QELISpecObject_var>(pasted[1], IID_QELISpecObject));
+  ASSERT_TRUE(copy && copy != source);
+  key = copy->GetAttrKey("JeleElderElt");
+  EXPECT_EQ(copy->HasValue(key, 0), 0);
+  key->Release();
+  key = source->GetAttrKey("JeleElderElt");
+  EXPECT_EQ(source->GetInteger(key, 0), 42);  // the source keeps its link
+  key->Release();
 }
 
 TEST_F(DrwContainerCCPTest, DrawingStandardGoesToTheElderAnnotationsBeforeAPaste) {

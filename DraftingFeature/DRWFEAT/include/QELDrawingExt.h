@@ -38,6 +38,7 @@ class QELDrawingExt : public QELDrwFeatureExt {
   HRESULT Remove(QELISpecObject* child) override;
 
  private:
+  QELListVal<QELISpecObject_var> AllViews();
   HRESULT RemoveSheetChild(QELISpecObject* child);
   QELListVal<QELISpecObject_var> ListOf(const char* attribute);
 };

@@ -1,7 +1,7 @@
-// What the drawing root and the sheet have in common: they are data extensions of a
-// feature that keep everything in the feature's attributes, and they answer the
-// feature's QELISpecObject themselves so that the removal of a child is theirs; every
-// other feature operation is the feature modeler's.
+// What the drawing root, the sheet and the view have in common: they are data
+// extensions of a feature that keep everything in the feature's attributes, and they
+// answer the feature's QELISpecObject themselves so that the removal of a child is
+// theirs; every other feature operation is the feature modeler's.
 #pragma once
 
 #include "QELBaseUnknown.h"

@@ -3,7 +3,7 @@
 // the generation of a generative view unless the view is locked.
 #pragma once
 
-#include "QELBaseUnknown.h"
+#include "QELDrwFeatureExt.h"
 #include "QELIDrwDressUp.h"
 #include "QELILinkableObject.h"
 #include "QELISheet.h"
@@ -36,7 +36,7 @@ struct QELViewNameText {
 using QELViewNameTextMaker = HRESULT (*)(QELIView* view, const QELViewNameText& text);
 void QELViewSetNameTextMaker(QELViewNameTextMaker maker);
 
-class QELView : public QELBaseUnknown {
+class QELView : public QELDrwFeatureExt {
   QEL_DECLARE_CLASS
  public:
   QELView() = default;
@@ -44,18 +44,8 @@ class QELView : public QELBaseUnknown {
 
   // QELISpecObject: the view's own removal of a child, update and build; the rest is
   // the feature modeler's.
-  QELUnicodeString GetType();
-  QELUnicodeString GetName();
-  void SetName(const QELUnicodeString& name);
-  QELISpecObject* GetFather();
-  QELIContainer* GetFeatContainer();
-  QELISpecObject* Instanciate(const QELUnicodeString& name, QELBaseUnknown* container, int flag);
-  QELISpecObject* GetStartUp();
-  int IsStartUp();
-  HRESULT Remove(QELISpecObject* child);
-  int IsUpToDate();
-  void SetUpToDate(int upToDate);
-  void Update();
+  HRESULT Remove(QELISpecObject* child) override;
+  void Update() override;
   int Build();
 
   // QELIAlias
@@ -100,7 +90,6 @@ class QELView : public QELBaseUnknown {
   HRESULT Isolate();
 
  private:
-  QELSpecObject* Feature() const;
   // The view's model events tell of a child made in it, and pass its events on.
   void Connect(QELBaseUnknown* child);
   void RefreshDocStamp();

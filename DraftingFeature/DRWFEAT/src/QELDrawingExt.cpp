@@ -125,17 +125,20 @@ void QELDrawingExt::ListTechnoFeatures(const char* interfaceName, QELListVal<QEL
   }
 }
 
+// The views of every sheet, sheet after sheet.
+QELListVal<QELISpecObject_var> QELDrawingExt::AllViews() {
+  QELListVal<QELISpecObject_var> all;
+  for (const QELISpecObject_var& sheetFeature : GetSheetList())
+    if (QELISheet_var sheet(sheetFeature); sheet)
+      for (const QELISpecObject_var& view : sheet->GetViewList()) all.Append(view);
+  return all;
+}
+
 QELUnicodeString QELDrawingExt::GetNextViewIdent() {
   QELListVal<QELUnicodeString> used;
-  QELListVal<QELISpecObject_var> sheets = GetSheetList();
-  for (int s = 1; s <= sheets.Size(); ++s) {
-    QELISheet_var sheet(sheets[s]);
-    if (!sheet) continue;
-    QELListVal<QELISpecObject_var> views = sheet->GetViewList();
-    for (int v = 1; v <= views.Size(); ++v) {
-      QELUnicodeString ident;
-      if (DrwViewIdent(views[v], ident) && ident.GetLengthInChar() > 0) used.Append(ident);
-    }
+  for (const QELISpecObject_var& view : AllViews()) {
+    QELUnicodeString ident;
+    if (DrwViewIdent(view, ident) && ident.GetLengthInChar() > 0) used.Append(ident);
   }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const char text[2] = {letter, 0};
@@ -147,16 +150,8 @@ QELUnicodeString QELDrawingExt::GetNextViewIdent() {
 }
 
 int QELDrawingExt::IsViewNameUsed(QELIView_var view, const QELUnicodeString& name) {
-  QELListVal<QELISpecObject_var> sheets = GetSheetList();
-  for (int s = 1; s <= sheets.Size(); ++s) {
-    QELISheet_var sheet(sheets[s]);
-    if (!sheet) continue;
-    QELListVal<QELISpecObject_var> views = sheet->GetViewList();
-    for (int v = 1; v <= views.Size(); ++v) {
-      if (!views[v] || Same(views[v], view)) continue;
-      if (DrwViewNameText(views[v]) == name) return 1;
-    }
-  }
+  for (const QELISpecObject_var& other : AllViews())
+    if (other && !Same(other, view) && DrwViewNameText(other) == name) return 1;
   return 0;
 }
 

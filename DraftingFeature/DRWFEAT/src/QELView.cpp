@@ -179,26 +179,9 @@ int ReadSwitch(const char* key) {
 
 void QELViewSetNameTextMaker(QELViewNameTextMaker maker) { NameTextMaker() = maker; }
 
-QELSpecObject* QELView::Feature() const { return QELSpecObject::FromObject(GetImpl()); }
 
 // --- QELISpecObject -----------------------------------------------------------------
 
-QELUnicodeString QELView::GetType() { return Feature() ? Feature()->GetType() : QELUnicodeString(); }
-QELUnicodeString QELView::GetName() { return Feature() ? Feature()->GetName() : QELUnicodeString(); }
-void QELView::SetName(const QELUnicodeString& name) {
-  if (Feature()) Feature()->SetName(name);
-}
-QELISpecObject* QELView::GetFather() { return Feature() ? Feature()->GetFather() : nullptr; }
-QELIContainer* QELView::GetFeatContainer() { return Feature() ? Feature()->GetFeatContainer() : nullptr; }
-QELISpecObject* QELView::Instanciate(const QELUnicodeString& name, QELBaseUnknown* container, int flag) {
-  return Feature() ? Feature()->Instanciate(name, container, flag) : nullptr;
-}
-QELISpecObject* QELView::GetStartUp() { return Feature() ? Feature()->GetStartUp() : nullptr; }
-int QELView::IsStartUp() { return Feature() ? Feature()->IsStartUp() : 0; }
-int QELView::IsUpToDate() { return Feature() ? Feature()->IsUpToDate() : 0; }
-void QELView::SetUpToDate(int upToDate) {
-  if (Feature()) Feature()->SetUpToDate(upToDate);
-}
 void QELView::Update() { Update(QELBaseUnknown_var()); }
 
 HRESULT QELView::Remove(QELISpecObject* child) {

@@ -173,6 +173,8 @@ class QELEasyEarlyData : public QELEarlyData {
  private:
   friend class QELEarlyDataArchiver;
   template <class T>
+  int CountedListRef(QELEarlyCategory category, T*& values, int& count);
+  template <class T>
   HRESULT GetCounted(QELEarlyCategory category, T& value, int position);
   template <class T>
   HRESULT SetCounted(QELEarlyCategory category, T value, int position);

@@ -56,15 +56,20 @@ void ReleaseEntries(QELListPtrQELBaseUnknown* list) {
 
 }  // namespace
 
+// The kept list of the category's values; 0 when the block keeps no such list.
+template <class T>
+int QELEasyEarlyData::CountedListRef(QELEarlyCategory category, T*& values, int& count) {
+  if constexpr (std::is_same_v<T, int>) return GetIntegerListRef(values, count);
+  else if constexpr (std::is_same_v<T, double>) return GetDoubleListRef(values, count);
+  else if (category == QELEarlyCategory::Octet) return GetOctetListRef(values, count);
+  else return GetBooleanListRef(values, count);
+}
+
 template <class T>
 HRESULT QELEasyEarlyData::GetCounted(QELEarlyCategory category, T& value, int position) {
   T* values = nullptr;
-  int count = 0, kept = 0;
-  if constexpr (std::is_same_v<T, int>) kept = GetIntegerListRef(values, count);
-  else if constexpr (std::is_same_v<T, double>) kept = GetDoubleListRef(values, count);
-  else if (category == QELEarlyCategory::Octet) kept = GetOctetListRef(values, count);
-  else kept = GetBooleanListRef(values, count);
-  if (!kept) return E_NOTIMPL;
+  int count = 0;
+  if (!CountedListRef(category, values, count)) return E_NOTIMPL;
   if (position < 1) return E_INVALIDARG;
   if (!values || position > count) return E_FAIL;
   value = values[position - 1];
@@ -74,12 +79,8 @@ HRESULT QELEasyEarlyData::GetCounted(QELEarlyCategory category, T& value, int po
 template <class T>
 HRESULT QELEasyEarlyData::SetCounted(QELEarlyCategory category, T value, int position) {
   T* values = nullptr;
-  int count = 0, kept = 0;
-  if constexpr (std::is_same_v<T, int>) kept = GetIntegerListRef(values, count);
-  else if constexpr (std::is_same_v<T, double>) kept = GetDoubleListRef(values, count);
-  else if (category == QELEarlyCategory::Octet) kept = GetOctetListRef(values, count);
-  else kept = GetBooleanListRef(values, count);
-  if (!kept) return E_NOTIMPL;
+  int count = 0;
+  if (!CountedListRef(category, values, count)) return E_NOTIMPL;
   if (position < 1) return E_INVALIDARG;
   if (!values) count = 0;
   if (position > count) {

@@ -146,7 +146,10 @@ void QELPathGeom2D::ComputeTransfo() {
         // Coefficients: the linear part column by column (x' = c0 x + c2 y,
         // y' = c1 x + c3 y), then the translation.
         QELMathTransformation2D p(c[0], c[2], c[1], c[3], QELMathVector2D(c[4], c[5]));
-        _placement = _placement * p;
+        // Items come from the element outwards, so each placement acts after those
+        // before it; the platform's product applies its right operand first, hence
+        // the later item on the left.
+        _placement = p * _placement;
       }
       if (inPlace) inPlace->Release();
       if (item) item->Release();

@@ -111,10 +111,10 @@ TEST_F(PathModelerTest, CircleRadiusAndCentreFollowTheInstancePlacement) {
 }
 
 TEST_F(PathModelerTest, TwoInstancesComposeInPathOrder) {
+  // The point lies in an inner detail instantiated in an outer one: the inner
+  // instance places it first, the outer one then places the result. A quarter turn
+  // and a move do not commute, so the other order would answer (0, 11).
   QELISpecObject_var point = Point(1, 0);
-  // The placement is multiplied in path order, each item on the right, and the
-  // platform's product applies its right operand first: the move by (10, 0) of the
-  // later item acts before the quarter turn of the earlier one.
   QELISpecObject_var inner = Instance({0, 1, -1, 0, 0, 0});
   QELISpecObject_var outer = Instance({1, 0, 0, 1, 10, 0});
   QELIUnknownList_var list = List({point, inner, outer});
@@ -123,9 +123,20 @@ TEST_F(PathModelerTest, TwoInstancesComposeInPathOrder) {
   ASSERT_TRUE(query);
   double p[2];
   EXPECT_EQ(query->GetPointData(p), S_OK);
-  EXPECT_NEAR(p[0], 0, 1e-12);
-  EXPECT_NEAR(p[1], 11, 1e-12);
+  EXPECT_NEAR(p[0], 10, 1e-12);
+  EXPECT_NEAR(p[1], 1, 1e-12);
   EXPECT_FALSE(IDMCurve2D_var(path));
+
+  // Inputs go the other way: (10, 3) at the top is (3, 0) in the point's detail.
+  QELISpecObject_var line = Line(0, 0, 4, 0);
+  IDMCurve2D_var curve(MakePath(line, List({line, inner, outer})));
+  ASSERT_TRUE(curve);
+  const double top[2] = {10, 3};
+  double param = 0, distance = 1;
+  int on = 0;
+  EXPECT_EQ(curve->GetParamsOfPoints(1, top, 1e-9, &param, &distance, &on), S_OK);
+  EXPECT_NEAR(param, 3, 1e-12);
+  EXPECT_EQ(on, 1);
 }
 
 TEST_F(PathModelerTest, LineInARotatedInstanceAnswersAtThePathTop) {

@@ -15,8 +15,7 @@
 #include "QELIContainer.h"
 #include "QELISketch.h"
 #include "QELISpecObject.h"
-#include "QELIUnknownList.h"
-#include "QELIUnknownListImpl.h"
+#include "QELPathTestList.h"
 
 class PathModelerTest : public ::testing::Test {
  protected:
@@ -66,12 +65,7 @@ class PathModelerTest : public ::testing::Test {
   }
   // A new list holding the items in order, with the caller's reference.
   static QELIUnknownList_var List(std::initializer_list<QELBaseUnknown*> items) {
-    QELIUnknownListImpl* impl = new QELIUnknownListImpl;
-    QELIUnknownList_var list(static_cast<QELBaseUnknown*>(impl));
-    impl->Release();
-    unsigned int i = 0;
-    for (QELBaseUnknown* item : items) list->Add(i++, item);
-    return list;
+    return QELPathTestList(items);
   }
 
   QELDocument* _document = nullptr;

@@ -3,15 +3,12 @@
 // its test reads (the tie calls the stand-in's own first).
 #pragma once
 
-// The platform's product and curve handles do not exist yet; the generated-item
-// interface passes them by value, so a test item needs them complete.
-class QELIProduct_var {};
-class QELPCurve_var {};
-
 #include "QELBaseUnknown.h"
+#include "QELIProduct.h"
 #include "QELISpecObject.h"
 #include "QELListPtr.h"
 #include "QELMathBox2D.h"
+#include "QELPCurve_var.h"
 #include "QELTopologyHandles.h"
 
 class QELCurve;

@@ -2,17 +2,17 @@
 // product, section data, its geometry and the transformation applied to it.
 #pragma once
 
+#include "QELIProduct.h"
 #include "QELInterface.h"
 #include "QELListPtr.h"
+#include "QELPCurve_var.h"
 
 class QELBody_var;
 class QELCurve;
 class QELFace;
 class QELGeoFactory;
-class QELIProduct_var;
 class QELMathBox2D;
 class QELISpecObject_var;
-class QELPCurve_var;
 
 QEL_DEFINE_IID(QELIDrawItem, "7F8838FD-A68A-0000-0280-030BF0000000");
 

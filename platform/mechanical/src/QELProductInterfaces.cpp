@@ -1,0 +1,7 @@
+// Metaclasses and registrations of the product structure's interfaces and of the move
+// interface that products and mechanical features answer.
+#include "QELIMove.h"
+#include "QELIProduct.h"
+
+QEL_DEFINE_INTERFACE(QELIProduct, QELBaseUnknown, nullptr, "ProductStructure");
+QEL_DEFINE_INTERFACE(QELIMove, QELBaseUnknown, nullptr, "MechanicalModeler");

@@ -11,6 +11,12 @@
 #include "QELUnicodeString.h"
 #include "QELWskMagnitude.h"
 
+class QELContainer;
+class QELDocument;
+class QELIContainer;
+class QELISpecObject;
+class QELSpecObject;
+
 class QELWskParm : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
@@ -62,6 +68,29 @@ class QELWskParm : public QELBaseUnknown {
   HRESULT SetValueAsStored(double value) { return Valuate(value); }
   double ValueAsStored() { return AsReal(); }
 
+  // QELISpecObject: a parameter is a literal feature of its owner. Its type is its
+  // magnitude's type name; its father is its owner when that is a feature, its
+  // container its owner's (or the owner itself when that is a container). It has no
+  // start-up and no component, and its value is its state: always up to date.
+  QELUnicodeString GetType() { return Type(); }
+  QELUnicodeString GetName() { return _name; }
+  void SetName(const QELUnicodeString& name) { Rename(name); }
+  QELISpecObject* GetFather();
+  QELIContainer* GetFeatContainer();
+  // A duplicate (as Duplicate) made for the container given, renamed when a name is
+  // given; null when container is not a live container.
+  QELISpecObject* Instanciate(const QELUnicodeString& name, QELBaseUnknown* container, int flag);
+  QELISpecObject* GetStartUp() { return nullptr; }
+  int IsStartUp() { return 0; }
+  HRESULT Remove(QELISpecObject*) { return E_FAIL; }
+  int IsUpToDate() { return 1; }
+  void SetUpToDate(int) {}
+  void Update() {}
+
+  // QELILinkableObject: a literal feature belongs to its owner's document and container.
+  QELDocument* GetDocument();
+  QELBaseUnknown* GetContainer();
+
   QELWskMagnitude* GetMagnitude() const { return _magnitude; }
   QELWskMagnitude::Kind GetKind() const { return _magnitude->GetKind(); }
   // The text of a string parameter.
@@ -69,6 +98,9 @@ class QELWskParm : public QELBaseUnknown {
   // The container or feature the parameter was made for (identity only; not held).
   void SetOwner(QELBaseUnknown* owner);
   const QELBaseUnknown* GetOwner() const { return _owner; }
+  // A dying feature or container: the parameters made for it keep no owner, so that
+  // none asks a dead owner for its father or container.
+  static void ForgetOwner(const QELBaseUnknown* owner);
   // A new parameter of the same magnitude, name, value, access and owner, with no
   // listener; the caller owns the one reference.
   QELWskParm* Duplicate() const;
@@ -88,5 +120,8 @@ class QELWskParm : public QELBaseUnknown {
   bool _userAccessible = true;
   QELUnicodeString _error;
   const QELBaseUnknown* _owner = nullptr;
+  // The owner as a feature or a container (the owners that tell their death), else null.
+  QELSpecObject* _ownerFeature = nullptr;
+  QELContainer* _ownerContainer = nullptr;
   std::vector<Listener*> _listeners;
 };

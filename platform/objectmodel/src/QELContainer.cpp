@@ -11,6 +11,7 @@
 #include "QELDictionary.h"
 #include "QELDocument.h"
 #include "QELSpecObject.h"
+#include "QELWskParm.h"
 #include "TIE_LifeCycleObject.h"
 #include "TIE_QELICatalogManager.h"
 #include "TIE_QELICompoundContainer.h"
@@ -55,6 +56,7 @@ QELContainer::~QELContainer() {
   for (QELBaseUnknown* m : _members) m->Release();
   for (QELContainer* c : _catalogs) c->Release();
   QELModelEventsHub::Forget(this);
+  QELWskParm::ForgetOwner(this);
 }
 
 QELContainer* QELContainer::FromObject(const QELBaseUnknown* object) {

@@ -220,10 +220,15 @@ void QELSpecPaste::AddWithComponents(QELListValQELBaseUnknown_var& boundary, QEL
 }
 
 int QELSpecPaste::MakeCopy(QELSpecObject* source, QELContainer* container, QELBaseUnknown_Associations& table) {
+  return source ? MakeCopy(source, container, table, source->GetName()) : 0;
+}
+
+int QELSpecPaste::MakeCopy(QELSpecObject* source, QELContainer* container, QELBaseUnknown_Associations& table,
+                           const QELUnicodeString& name) {
   if (!source || source->IsRemoved()) return 0;
   if (table.HasSource(source)) return 1;
   if (!container || container->IsRemoved()) return 0;
-  QELISpecObject_var made(source->Instanciate(source->GetName(), container, 0), QELAdopt);
+  QELISpecObject_var made(source->Instanciate(name, container, 0), QELAdopt);
   QELSpecObject* copy = QELSpecObject::FromObject(made);
   if (!copy) return 0;
   table.AddAssociation(source, copy);

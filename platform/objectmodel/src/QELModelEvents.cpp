@@ -35,7 +35,11 @@ struct CallbackTables {
   std::map<QELCallback, Entry> entries;  // in the order they were added
   // child (identity) -> parents (identity), in the order they were connected
   std::map<const QELBaseUnknown*, std::vector<QELBaseUnknown*>> parents;
-  std::vector<const QELBaseUnknown*> dispatching;  // guards against connection cycles
+  std::vector<const QELBaseUnknown*> dispatching;  // objects whose dispatch is running
+  // Each notification in flight -> the objects it has reached: connections may offer
+  // several routes to one object (a sheet connected to a view and to the view's
+  // make-up), and one dispatch reaches each object once, whatever the routes.
+  std::map<const QELNotification*, std::vector<const QELBaseUnknown*>> reached;
 };
 
 CallbackTables& Tables() {
@@ -102,19 +106,49 @@ int QELCallbackManager::DispatchCallbacks(QELBaseUnknown* publisher,
   return called;
 }
 
+namespace {
+// Marks an object as reached by a notification for as long as the outermost dispatch
+// of that notification runs, and as dispatching while its own dispatch runs. A
+// callback may raise (a subscriber refusing a deletion): the marks go all the same,
+// or the object would never be notified again.
+class DispatchMarks {
+ public:
+  DispatchMarks(CallbackTables& tables, const QELNotification* notification, const QELBaseUnknown* object)
+      : _tables(tables), _notification(notification) {
+    auto [entry, first] = _tables.reached.try_emplace(notification);
+    _outermost = first;
+    entry->second.push_back(object);
+    _tables.dispatching.push_back(object);
+  }
+  ~DispatchMarks() {
+    _tables.dispatching.pop_back();
+    if (_outermost) _tables.reached.erase(_notification);
+  }
+  DispatchMarks(const DispatchMarks&) = delete;
+  DispatchMarks& operator=(const DispatchMarks&) = delete;
+
+ private:
+  CallbackTables& _tables;
+  const QELNotification* _notification;
+  bool _outermost;
+};
+
+// Whether the notification has reached the object already (another route, or a
+// cycle), or the object is dispatching: a callback's own dispatch does not come back
+// into an object whose dispatch is running.
+bool AlreadyReached(const CallbackTables& t, const QELNotification* notification, const QELBaseUnknown* object) {
+  if (std::find(t.dispatching.begin(), t.dispatching.end(), object) != t.dispatching.end()) return true;
+  auto it = t.reached.find(notification);
+  return it != t.reached.end() && std::find(it->second.begin(), it->second.end(), object) != it->second.end();
+}
+}  // namespace
+
 HRESULT QELModelEventsHub::Dispatch(QELBaseUnknown* object, QELNotification* notification) {
   const QELBaseUnknown* who = Identity(object);
   if (!who || !notification) return E_INVALIDARG;
   CallbackTables& t = Tables();
-  if (std::find(t.dispatching.begin(), t.dispatching.end(), who) != t.dispatching.end())
-    return S_OK;  // a connection cycle: this object has had the notification already
-  t.dispatching.push_back(who);
-  // A callback may raise (a subscriber refusing a deletion): the object must not stay
-  // marked as dispatching, or it would never be notified again.
-  struct Unmark {
-    std::vector<const QELBaseUnknown*>& dispatching;
-    ~Unmark() { dispatching.pop_back(); }
-  } unmark{t.dispatching};
+  if (AlreadyReached(t, notification, who)) return S_OK;
+  DispatchMarks marks(t, notification, who);
   QELCallbackManager::DispatchCallbacks(object, notification);
   std::vector<QELBaseUnknown*> parents;
   if (auto it = t.parents.find(who); it != t.parents.end()) parents = it->second;

@@ -13,6 +13,7 @@
 #include "QELISpecAttrKey.h"
 #include "QELISpecObject.h"
 #include "QELNotification.h"
+#include "QELWskParm.h"
 #include "TIE_LifeCycleObject.h"
 #include "TIE_QELILinkableObject.h"
 #include "TIE_QELIDescendants.h"
@@ -118,6 +119,7 @@ QELSpecObject::~QELSpecObject() {
   _attributes.clear();
   if (_startUp) _startUp->Release();
   QELModelEventsHub::Forget(this);
+  QELWskParm::ForgetOwner(this);
 }
 
 QELSpecObject* QELSpecObject::FromObject(const QELBaseUnknown* object) {

@@ -9,6 +9,7 @@
 #include "QELFormat.h"
 #include "QELICutAndPastable.h"
 #include "QELListValQELBaseUnknown_var.h"
+#include "QELUnicodeString.h"
 
 class QELContainer;
 class QELSpecObject;
@@ -28,6 +29,10 @@ void AddFeatureBoundaries(BoundaryOperation operation, QELListValQELBaseUnknown_
                           const QELListValQELBaseUnknown_var* objects, const QELFormat* format);
 // Makes the copy of a source without an entry in the table in the container (its data
 // still to be taken: pending in the table); 1 when the source has an entry after it.
+// The copy takes the name given (an empty name: the container's next "Type.n"), or the
+// source's.
+int MakeCopy(QELSpecObject* source, QELContainer* container, QELBaseUnknown_Associations& table,
+             const QELUnicodeString& name);
 int MakeCopy(QELSpecObject* source, QELContainer* container, QELBaseUnknown_Associations& table);
 // Takes the data of the table's pending copies from their sources, references going to
 // the copies of the table.

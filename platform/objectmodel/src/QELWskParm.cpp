@@ -5,8 +5,12 @@
 #include <string>
 
 #include "QELCallbackManager.h"
+#include "QELContainer.h"
+#include "QELIContainer.h"
+#include "QELISpecObject.h"
 #include "QELNotification.h"
 #include "QELParmDictionary.h"
+#include "QELSpecObject.h"
 
 QEL_IMPLEMENT_CLASS(QELWskParm, QELBaseUnknown, Implementation, "LiteralFeatures")
 
@@ -22,6 +26,14 @@ const QELBaseUnknown* Identity(const QELBaseUnknown* object) {
   if (!object) return nullptr;
   const QELBaseUnknown* impl = object->GetImpl();
   return impl ? impl : object;
+}
+
+// The interface of an object, with a reference; null for none.
+template <class Itf>
+Itf* Ask(QELBaseUnknown* object, const IID& iid) {
+  void* out = nullptr;
+  if (!object || FAILED(object->QueryInterface(iid, &out))) return nullptr;
+  return static_cast<Itf*>(out);
 }
 
 std::string Lower(std::string text) {
@@ -58,7 +70,18 @@ void QELWskParm::ListOwnedBy(QELBaseUnknown* owner, QELListValQELBaseUnknown_var
     if (parameter->_owner == identity) parameters.Append(QELBaseUnknown_var(parameter));
 }
 
-void QELWskParm::SetOwner(QELBaseUnknown* owner) { _owner = Identity(owner); }
+void QELWskParm::SetOwner(QELBaseUnknown* owner) {
+  _owner = Identity(owner);
+  _ownerFeature = QELSpecObject::FromObject(owner);
+  _ownerContainer = QELContainer::FromObject(owner);
+}
+
+void QELWskParm::ForgetOwner(const QELBaseUnknown* owner) {
+  const QELBaseUnknown* identity = Identity(owner);
+  if (!identity) return;
+  for (QELWskParm* parameter : LiveParameters())
+    if (parameter->_owner == identity) parameter->SetOwner(nullptr);
+}
 
 QELWskParm* QELWskParm::Duplicate() const {
   auto* copy = new QELWskParm(_magnitude, _name);
@@ -66,7 +89,38 @@ QELWskParm* QELWskParm::Duplicate() const {
   copy->_text = _text;
   copy->_userAccessible = _userAccessible;
   copy->_owner = _owner;
+  copy->_ownerFeature = _ownerFeature;
+  copy->_ownerContainer = _ownerContainer;
   return copy;
+}
+
+QELISpecObject* QELWskParm::GetFather() { return Ask<QELISpecObject>(_ownerFeature, IID_QELISpecObject); }
+
+QELIContainer* QELWskParm::GetFeatContainer() {
+  if (_ownerFeature) return _ownerFeature->GetFeatContainer();
+  return Ask<QELIContainer>(_ownerContainer, IID_QELIContainer);
+}
+
+QELDocument* QELWskParm::GetDocument() {
+  if (_ownerFeature) return _ownerFeature->GetDocument();
+  return _ownerContainer ? _ownerContainer->GetDocument() : nullptr;
+}
+
+QELBaseUnknown* QELWskParm::GetContainer() {
+  if (_ownerFeature) return _ownerFeature->GetContainer();
+  if (_ownerContainer) _ownerContainer->AddRef();
+  return _ownerContainer;
+}
+
+QELISpecObject* QELWskParm::Instanciate(const QELUnicodeString& name, QELBaseUnknown* container, int) {
+  QELContainer* target = QELContainer::FromObject(container);
+  if (!target || target->IsRemoved()) return nullptr;
+  QELWskParm* copy = Duplicate();
+  copy->SetOwner(target);
+  if (!name.IsNull()) copy->Rename(name);
+  auto* answer = Ask<QELISpecObject>(copy, IID_QELISpecObject);
+  copy->Release();  // the answer's tie holds it
+  return answer;
 }
 
 void QELWskParm::AddListener(Listener* listener) {

@@ -106,6 +106,68 @@ TEST_F(QELModelEventsTest, ConnectedParentsPassNotificationsOn) {
   EXPECT_EQ(container->ConnectTo(nullptr), E_INVALIDARG);
 }
 
+// A diamond: f passes its notifications to g and h, both pass them to the container,
+// and f is connected to the container as well (a view connected to its sheet directly
+// and through its make-up).
+class QELModelEventsDiamondTest : public QELModelEventsTest {
+ protected:
+  void SetUp() override {
+    QELIModelEvents_var container(t.drawing);
+    ASSERT_EQ(QELIModelEvents_var(g)->ConnectTo(f), S_OK);
+    ASSERT_EQ(QELIModelEvents_var(h)->ConnectTo(f), S_OK);
+    ASSERT_EQ(container->ConnectTo(g), S_OK);
+    ASSERT_EQ(container->ConnectTo(h), S_OK);
+    ASSERT_EQ(container->ConnectTo(f), S_OK);
+    for (QELBaseUnknown* publisher : {static_cast<QELBaseUnknown*>(g), static_cast<QELBaseUnknown*>(h),
+                                      static_cast<QELBaseUnknown*>(t.drawing)})
+      recorder->AddCallback(publisher, "QELModify", OMTestRecorder::Method(), nullptr);
+  }
+  std::vector<QELBaseUnknown*> Heard() const {
+    std::vector<QELBaseUnknown*> publishers;
+    for (const OMTestRecorder::Received& r : recorder->received) publishers.push_back(r.publisher);
+    return publishers;
+  }
+  QELISpecObject_var f = OMInstance(t.drawing, "OMTestItem", "F");
+  QELISpecObject_var g = OMInstance(t.drawing, "OMTestItem", "G");
+  QELISpecObject_var h = OMInstance(t.drawing, "OMTestItem", "H");
+};
+
+// Passes a notification of its own on, from another object, when it hears one.
+class OMTestRelay : public QELEventSubscriber {
+ public:
+  void Relay(QELBaseUnknown*, QELNotification*, void*, QELCallback) {
+    if (!from) return;
+    QELBaseUnknown_var sender = from;
+    from = {};
+    QELNotification* own = new QELModify(sender, 2);
+    QELIModelEvents_var(sender)->Dispatch(own);
+    own->Release();
+  }
+  QELBaseUnknown_var from;
+};
+
+TEST_F(QELModelEventsDiamondTest, OneDispatchReachesEachObjectOnceWhateverTheRoutes) {
+  QELNotification* modify = new QELModify(f, 1);
+  EXPECT_EQ(QELIModelEvents_var(f)->Dispatch(modify), S_OK);
+  // Depth first, in connection order: g, then the container through g, then h.
+  EXPECT_EQ(Heard(), (std::vector<QELBaseUnknown*>{Impl(g), Impl(t.drawing), Impl(h)}));
+  // The same notification dispatched again is another dispatch: heard again.
+  EXPECT_EQ(QELIModelEvents_var(f)->Dispatch(modify), S_OK);
+  EXPECT_EQ(recorder->received.size(), 6u);
+  modify->Release();
+}
+
+TEST_F(QELModelEventsDiamondTest, ANotificationSentByACallbackIsADispatchOfItsOwn) {
+  // While g hears f's notification, h sends one of its own: the container hears both,
+  // and h hears its own and f's.
+  QELBaseUnknown_var holder(new OMTestRelay, QELAdopt);
+  auto* relay = static_cast<OMTestRelay*>(static_cast<QELBaseUnknown*>(holder));
+  relay->from = QELBaseUnknown_var(h);
+  relay->AddCallback(g, "QELModify", static_cast<QELCallbackMethod>(&OMTestRelay::Relay), nullptr);
+  QELISpecAttrAccess_var(f)->SetInteger(OMKey(f, "Count"), 5, 0);
+  EXPECT_EQ(Heard(), (std::vector<QELBaseUnknown*>{Impl(g), Impl(h), Impl(t.drawing), Impl(t.drawing), Impl(h)}));
+}
+
 TEST_F(QELModelEventsTest, SubscribersOfferTheirSubscriptionBookkeeping) {
   QELInterfaceEvents_var events(recorder);
   ASSERT_TRUE(events);

@@ -14,12 +14,11 @@ class QELDrwCoordConverter;
 class QELDrwPrintParameters;
 class QELHLRComputer;
 
-// Data extension of the drawing root ("DrwDrawing").
-//
-// The print parameters and the hidden-line computer are classes of libraries that do
-// not exist yet: no object of them can be made, so those cached pointers stay null and
-// their setters have nothing to copy until they come. The coordinate converter is
-// kept: made for the current view on first demand, replaced by a copy of the one given.
+// Data extension of the drawing root ("DrwDrawing"). It keeps the print parameters
+// (made from the current sheet's format on first demand, replaced by a copy of those
+// given), the hidden-line computer (made on first demand; one given is shared: the
+// services take their own reference and release the one they had) and the coordinate
+// converter (made for the current view on first demand, replaced by a copy).
 class QELDrawingServices : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
@@ -39,8 +38,8 @@ class QELDrawingServices : public QELBaseUnknown {
   HRESULT SetIntegerValue(QELUnicodeString name, int& value);
 
  private:
-  QELHLRComputer* _hlr = nullptr;
-  QELDrwPrintParameters* _print = nullptr;
+  QELHLRComputer* _hlr = nullptr;  // one reference
+  std::unique_ptr<QELDrwPrintParameters> _print;
   QELDrwCoordConverter* _converter = nullptr;
   QELUnicodeString _standard{"INIT"};
   std::unique_ptr<std::unordered_map<std::string, int>> _integers;

@@ -48,8 +48,10 @@ class QELDrwSession {
   virtual void InClose(int flag);
   virtual ~QELDrwSession();
 
+  // The session takes over the caller's reference on the computer (no copy is made)
+  // and releases it when it is replaced, at Init, DeleteSession and destruction.
   QELHLRComputer* GetHLRMotor() { return _hlr; }
-  void SetHLRMotor(QELHLRComputer* computer) { _hlr = computer; }
+  void SetHLRMotor(QELHLRComputer* computer);
 
   // The drawing services hand the session its own copy of their converter: the session
   // takes it over and deletes the one it had.
@@ -63,6 +65,10 @@ class QELDrwSession {
   QELDrwSession(const QELDrwSession&) = delete;
   QELDrwSession& operator=(const QELDrwSession&) = delete;
   void Unbind();
+  void ClassifyContainers(const QELIContainer_var& drawingContainer);
+  void ReadStandard();
+  // The geometry root for temporary geometry, made on first need.
+  QELGeoFactory* TmpRoot();
 
   QELDrwCoordConverter* _converter = nullptr;
   Standard _standard = ANSI;
@@ -72,8 +78,7 @@ class QELDrwSession {
   QELIContainer_var _defaults;
   QELIContainer_var _tmpElder;
   QELIDrawing_var _drawing;
-  // The geometry factories and the hidden-line computer are classes of the geometry
-  // and hidden-line libraries, which do not exist yet: they stay null until then.
+  // One reference each: the "VexoGeom" container's factory, and the temporary root.
   QELGeoFactory* _geoFactory = nullptr;
   QELGeoFactory* _tmpRoot = nullptr;
   std::int32_t _closing = 0;

@@ -3,7 +3,9 @@
 #include "QELCatalog.h"
 #include "QELDrwCoordConverter.h"
 #include "QELDrwFeatureTypes.h"
+#include "QELDrwPrintParameters.h"
 #include "QELDrwSession.h"
+#include "QELHLRComputer.h"
 #include "QELIContainer.h"
 #include "QELIDrawing.h"
 #include "QELIDrawingServices.h"
@@ -33,13 +35,28 @@ bool Is(const QELUnicodeString& text, const char* value) {
 // ---------------------------------------------------------------- drawing root
 
 QELDrwPrintParameters* QELDrawingServices::GetPrintParameters() {
-  // Made from the current sheet's format once the print parameters exist.
-  return _print;
+  if (_print) return _print.get();
+  // Made from the current sheet's format; without one there is nothing to print on,
+  // and the next call tries again.
+  QELIDrawing_var drawing(GetImpl());
+  QELISheet_var sheet = drawing ? drawing->GetCurrentSheet() : QELISheet_var();
+  QELIFormatable_var format = sheet ? sheet->GetFormat() : QELIFormatable_var();
+  if (!format) return nullptr;
+  _print = std::make_unique<QELDrwPrintParameters>();
+  QELPrintForm form(format->GetFormatName(), format->GetWidth(), format->GetHeight());
+  _print->SetCurrentForm(form, format->GetOrientation() ? 1 : 0, Is(format->GetStandard(), "ANSI") ? 1 : 0);
+  return _print.get();
 }
 
-QELHLRComputer* QELDrawingServices::GetHLRComputer() { return _hlr; }
+QELHLRComputer* QELDrawingServices::GetHLRComputer() {
+  if (!_hlr) _hlr = new QELHLRComputer();
+  return _hlr;
+}
 
-QELDrawingServices::~QELDrawingServices() { delete _converter; }
+QELDrawingServices::~QELDrawingServices() {
+  delete _converter;
+  if (_hlr) _hlr->Release();
+}
 
 QELDrwCoordConverter* QELDrawingServices::GetCoordConverter() {
   if (_converter) return _converter;
@@ -66,8 +83,12 @@ QELUnicodeString QELDrawingServices::GetStandard() {
   return _standard;
 }
 
-void QELDrawingServices::SetHLRComputer(QELHLRComputer*) {
-  // Nothing to copy before the hidden-line library exists: none can be made.
+void QELDrawingServices::SetHLRComputer(QELHLRComputer* computer) {
+  // A computer cannot be copied (it holds bodies and a result): the services share the
+  // one given, and the caller keeps its own reference.
+  if (computer) computer->AddRef();
+  if (_hlr) _hlr->Release();
+  _hlr = computer;
 }
 
 void QELDrawingServices::SetCoordConverter(QELDrwCoordConverter* converter) {
@@ -79,8 +100,10 @@ void QELDrawingServices::SetCoordConverter(QELDrwCoordConverter* converter) {
   QELDrwSession::GetSession()->SetConverter(forSession);
 }
 
-void QELDrawingServices::SetPrintParameters(QELDrwPrintParameters*) {
-  // Nothing to copy before the print parameters exist: none can be made.
+void QELDrawingServices::SetPrintParameters(QELDrwPrintParameters* parameters) {
+  // Copied first: the parameters given may be the ones kept here.
+  auto copy = parameters ? std::make_unique<QELDrwPrintParameters>(*parameters) : nullptr;
+  _print = std::move(copy);
 }
 
 void QELDrawingServices::SetStandard(QELUnicodeString standard) {

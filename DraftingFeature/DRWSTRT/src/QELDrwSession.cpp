@@ -3,6 +3,8 @@
 #include "QELDocument.h"
 #include "QELDrwCoordConverter.h"
 #include "QELFrmEditor.h"
+#include "QELGeoFactory.h"
+#include "QELHLRComputer.h"
 #include "QELIAnnotationStandard.h"
 #include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
@@ -48,10 +50,16 @@ QELDrwSession::QELDrwSession() {
 }
 
 QELDrwSession::~QELDrwSession() {
-  // The geometry factories and the hidden-line computer are null until their
-  // libraries exist (see the header); the handles go by themselves.
   delete _converter;
+  Unbind();
+  if (_tmpRoot) _tmpRoot->Release();
   if (PtrSession == this) PtrSession = nullptr;
+}
+
+void QELDrwSession::SetHLRMotor(QELHLRComputer* computer) {
+  if (computer == _hlr) return;
+  if (_hlr) _hlr->Release();
+  _hlr = computer;
 }
 
 void QELDrwSession::SetConverter(QELDrwCoordConverter* converter) {
@@ -86,7 +94,8 @@ void QELDrwSession::Unbind() {
   _defaults = nullptr;
   _tmpElder = nullptr;
   _drawing = nullptr;
-  _hlr = nullptr;
+  SetHLRMotor(nullptr);
+  if (_geoFactory) _geoFactory->Release();
   _geoFactory = nullptr;
 }
 
@@ -113,20 +122,31 @@ void QELDrwSession::Init(QELDocument* document) {
     _drawing = FirstDrawing(drawingContainer);
   }
   _drawingContainer = drawingContainer;
+  ClassifyContainers(drawingContainer);
+  ReadStandard();
+}
 
+void QELDrwSession::ClassifyContainers(const QELIContainer_var& drawingContainer) {
   QELListValQELBaseUnknown_var members;
   drawingContainer->ListMembersHere("QELIContainer", members);
   for (int i = 1; i <= members.Size(); ++i) {
-    if (IsOfType(members[i], "ElderAnndCont"))
+    if (IsOfType(members[i], "ElderAnndCont")) {
       _elder = members[i];
-    else if (IsOfType(members[i], "QELDrwDefaultCont"))
+    } else if (IsOfType(members[i], "QELDrwDefaultCont")) {
       _defaults = members[i];
-    else if (IsOfType(members[i], "VexoGeom"))
-      continue;  // its geometry factory comes with the geometry library
-    else if (IsOfType(members[i], "QELGEO3D"))
+    } else if (IsOfType(members[i], "VexoGeom")) {
+      void* factory = nullptr;
+      if (SUCCEEDED(members[i]->QueryInterface(IID_QELGeoFactory, &factory)) && factory) {
+        if (_geoFactory) _geoFactory->Release();
+        _geoFactory = static_cast<QELGeoFactory*>(factory);
+      }
+    } else if (IsOfType(members[i], "QELGEO3D")) {
       _tmpElder = members[i];
+    }
   }
+}
 
+void QELDrwSession::ReadStandard() {
   if (!_drawing) return;
   QELISheet_var sheet = _drawing->GetCurrentSheet();
   if (!sheet) return;
@@ -156,14 +176,16 @@ QELIContainer_var QELDrwSession::GetDrwContainer() { return _drawingContainer; }
 QELIContainer_var QELDrwSession::GetDrwDefaultContainer() { return _defaults; }
 QELIDrawing_var QELDrwSession::GetDrw() { return _drawing; }
 
-QELGeoFactory* QELDrwSession::GetGeoFactory() {
-  // The temporary geometry root (tolerance 0.001) is made by the geometry library.
-  return _geoFactory ? _geoFactory : _tmpRoot;
+QELGeoFactory* QELDrwSession::TmpRoot() {
+  if (!_tmpRoot) _tmpRoot = VexoCreateRootContainer(nullptr, "QELGeoFactory", 0.001);
+  return _tmpRoot;
 }
+
+QELGeoFactory* QELDrwSession::GetGeoFactory() { return _geoFactory ? _geoFactory : TmpRoot(); }
 
 QELBaseUnknown_var QELDrwSession::GetTmpContainer(const QELBaseUnknown_var& geometry, int purge) {
   QELBaseUnknown_var factory;
-  if (!geometry) return factory;  // the temporary geometry root: see GetGeoFactory
+  if (!geometry) return QELBaseUnknown_var(TmpRoot());
   QELBaseUnknown* impl = geometry->GetImpl();
   if (impl && impl->IsAKindOf("QELElement")) {
     if (purge && _tmpElder) {
@@ -176,8 +198,10 @@ QELBaseUnknown_var QELDrwSession::GetTmpContainer(const QELBaseUnknown_var& geom
       }
     }
     factory = _tmpElder;
-  } else if (impl && impl->IsAKindOf("QELVexoObject")) {
+  } else if (impl && (impl->IsAKindOf("QELVexoObject") || impl->IsAKindOf("QELGeometry"))) {
+    // The geometry library's objects are the platform's own (non-Elder) geometry.
     SessionTrace().TraPrint(">> QELDrwSession::GetTmpContainer(...) <<   --->   Zenit element.");
+    factory = QELBaseUnknown_var(TmpRoot());
   }
   if (factory && factory->GetImpl())
     SessionTrace().TraPrint(">> QELDrwSession::GetTmpContainer(...) <<   --->   GeoFactory found. Type: %s",

@@ -12,14 +12,18 @@
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwInstanciate.h"
 #include "QELDrwServices.h"
+#include "QELDrwPrintParameters.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELDrwSession.h"
-#include "QELDrwTestDrawing.h"
 #include "QELFrmEditor.h"
+#include "QELHLRComputer.h"
 #include "QELI2DDetailStartUp.h"
 #include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
 #include "QELIDrwAccessContainer.h"
 #include "QELIDrwCreateDraftingStructure.h"
+#include "QELIDrwFactory.h"
+#include "QELIFormatable.h"
 #include "QELIFactoryOfContainers.h"
 #include "QELISketchStartUp.h"
 #include "QELISpecAttrAccess.h"
@@ -59,6 +63,14 @@ QELIContainer_var Access(const QELIContainer_var& drawingContainer,
   void* out = nullptr;
   if (!access || FAILED((static_cast<QELIDrwAccessContainer*>(access)->*get)(IID_QELIContainer, &out))) return QELIContainer_var();
   return QELIContainer_var(static_cast<QELIContainer*>(out), QELAdopt);
+}
+
+// A drawing root made by the container's drawing factory, without sheets.
+QELIDrawing_var FactoryDrawing(const QELIContainer_var& container) {
+  QELIDrwFactory_var factory(container);
+  void* made = nullptr;
+  if (!factory || FAILED(factory->CreateDrawing(IID_QELIDrawing, &made)) || !made) return {};
+  return QELIDrawing_var(static_cast<QELIDrawing*>(made), QELAdopt);
 }
 
 // A document of its own per test, and no session left behind.
@@ -153,35 +165,56 @@ TEST_F(DrwDocumentTest, StructureCreationFailsOnACompoundThatMakesNoContainers) 
 }
 
 TEST_F(DrwDocumentTest, StandardComesFromTheCurrentSheetsFormat) {
+  // A drawing made by the factory whose current sheet has the format named (none: a
+  // sheet without format; null: no sheet at all).
   struct Case {
-    DrwTestSheetSetting setting;
+    const char* format;
     const char* standard;
     QELDrwSession::Standard session;
   } cases[] = {
-      {{true, true, "ISO"}, "ISO", QELDrwSession::ISO},
-      {{true, true, "ANSI"}, "ANSI", QELDrwSession::ANSI},
-      {{true, true, "JIS"}, "JIS", QELDrwSession::JIS},
-      {{true, true, "DIN"}, "DIN", QELDrwSession::JIS},  // unchanged from before
-      {{true, false, ""}, "ANSI", QELDrwSession::ANSI},
-      {{false, false, ""}, "ANSI", QELDrwSession::ANSI},
+      {"A3 ISO", "ISO", QELDrwSession::ISO},   {"B ANSI", "ANSI", QELDrwSession::ANSI},
+      {"A3 JIS", "JIS", QELDrwSession::JIS},   {"", "ANSI", QELDrwSession::ANSI},
+      {nullptr, "ANSI", QELDrwSession::ANSI},
   };
   for (const Case& c : cases) {
-    QELDocument* drawing = QELDocument::Create("QELDrawing");
-    QELISpecObject_var root = MakeTestDrawingRoot(Find(drawing, "QELDrwCont"), c.setting);
+    QELDocument* other = QELDocument::Create("QELDrawing");
+    QELIContainer_var container = Find(other, "QELDrwCont");
+    QELIDrawing_var root = FactoryDrawing(container);
     ASSERT_TRUE(root);
-    QELDrwSession::GetSession()->SetStandard(QELDrwSession::JIS);
-    EXPECT_STREQ(DRW_GET_STANDARD(root).ConvertToChar(), c.standard) << c.setting.standard;
-    EXPECT_EQ(QELDrwSession::GetSession()->GetStandard(), c.session) << c.setting.standard;
+    QELISheet_var sheet;
+    if (c.format) {
+      void* made = nullptr;
+      ASSERT_EQ(QELIDrwFactory_var(container)->CreateSheet(IID_QELISheet, &made), S_OK);
+      sheet = QELISheet_var(static_cast<QELISheet*>(made), QELAdopt);
+      root->AddSheet(sheet);
+      root->SetCurrentSheet(sheet);
+      for (const QELISpecObject_var& format : root->GetFormatList())
+        if (QELIFormatable_var(format)->GetFormatName() == QELUnicodeString(c.format)) sheet->SetFormat(format);
+      EXPECT_EQ(!sheet->GetFormat(), !*c.format) << c.format;
+    }
+    QELDrwSession::GetSession()->SetStandard(c.session == QELDrwSession::JIS ? QELDrwSession::ISO : QELDrwSession::JIS);
+    EXPECT_STREQ(DRW_GET_STANDARD(QELBaseUnknown_var(root)).ConvertToChar(), c.standard) << c.standard;
+    EXPECT_EQ(QELDrwSession::GetSession()->GetStandard(), c.session) << c.standard;
+    // A standard of another name is kept, and leaves the session's as it was.
+    DRW_SET_STANDARD(QELBaseUnknown_var(root), "DIN");
+    EXPECT_STREQ(DRW_GET_STANDARD(QELBaseUnknown_var(root)).ConvertToChar(), "DIN");
+    EXPECT_EQ(QELDrwSession::GetSession()->GetStandard(), c.session) << c.standard;
+    sheet = nullptr;
     root = nullptr;
-    drawing->Release();
+    container = nullptr;
+    other->Close();
+    other->Release();
   }
+  // The sample drawing, whose standard is set when it is made, keeps it.
+  QELDrwSampleDrawing sample("JIS");
+  EXPECT_STREQ(DRW_GET_STANDARD(QELBaseUnknown_var(sample.Drawing())).ConvertToChar(), "JIS");
 }
 
 TEST_F(DrwDocumentTest, DrawingServicesFromTheRootAndFromAContainer) {
   // Without a drawing root the document answers no services at all.
   EXPECT_FALSE(DRW_GET_DRAWING_SERVICES(drawingContainer));
   EXPECT_STREQ(DRW_GET_STANDARD(drawingContainer).ConvertToChar(), "ANSI");
-  QELISpecObject_var root = MakeTestDrawingRoot(drawingContainer, {});
+  QELISpecObject_var root(FactoryDrawing(drawingContainer));
   QELIDrawingServices_var fromRoot = DRW_GET_DRAWING_SERVICES(root);
   QELIDrawingServices_var fromContainer = DRW_GET_DRAWING_SERVICES(drawingContainer);
   ASSERT_TRUE(fromRoot);
@@ -230,9 +263,9 @@ TEST_F(DrwDocumentTest, DrawingServicesFromTheRootAndFromAContainer) {
   part->Release();
 }
 
-TEST_F(DrwDocumentTest, IntegerDictionary) {
-  QELISpecObject_var root = MakeTestDrawingRoot(drawingContainer, {});
-  QELIDrawingServices_var services = DRW_GET_DRAWING_SERVICES(root);
+TEST(DrwDrawingServices, IntegerDictionary) {
+  QELDrwSampleDrawing drawing("ISO");
+  QELIDrawingServices_var services = DRW_GET_DRAWING_SERVICES(QELBaseUnknown_var(drawing.Drawing()));
   ASSERT_TRUE(services);
   int value = 0;
   EXPECT_EQ(services->GetIntegerValue("a", value), E_FAIL);  // no dictionary yet
@@ -278,6 +311,73 @@ TEST_F(DrwDocumentTest, InstanciateAndDefaults) {
   EXPECT_STREQ(QELISpecAttrAccess_var(made)->GetString(key, 0).ConvertToChar(), "from the default");
   key->Release();
   QELFrmEditor::SetCurrentEditor(nullptr);
+}
+
+TEST(DrwDrawingServices, HiddenLineComputerIsMadeOnceOrSharedWhenGiven) {
+  QELDrwSampleDrawing drawing("ISO");
+  QELIDrawingServices_var services = DRW_GET_DRAWING_SERVICES(QELBaseUnknown_var(drawing.Drawing()));
+  ASSERT_TRUE(services);
+  QELHLRComputer* made = services->GetHLRComputer();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(services->GetHLRComputer(), made);
+  EXPECT_EQ(made->GetCountBodies(), 0);
+
+  // One given is held (the caller keeps its own reference) until it is replaced.
+  auto* given = new QELHLRComputer();
+  services->SetHLRComputer(given);
+  EXPECT_EQ(services->GetHLRComputer(), given);
+  EXPECT_EQ(given->Release(), 1u);  // the services' reference remains
+  auto* next = new QELHLRComputer();
+  given->AddRef();  // to see the services let go of theirs
+  services->SetHLRComputer(next);
+  EXPECT_EQ(given->Release(), 0u);
+  next->Release();
+  EXPECT_EQ(services->GetHLRComputer(), next);
+  // The container's services keep none.
+  QELIDrawingServices_var forContainer(drawing.Container());
+  ASSERT_TRUE(forContainer);
+  EXPECT_EQ(forContainer->GetHLRComputer(), nullptr);
+}
+
+TEST(DrwDrawingServices, PrintParametersComeFromTheCurrentFormatAndKeepACopyOfThoseGiven) {
+  struct Case {
+    const char* standard;
+    const char* form;
+    int unit;
+  } cases[] = {{"ISO", "A3 ISO", 0}, {"ANSI", "B ANSI", 1}};
+  for (const Case& c : cases) {
+    QELDrwSampleDrawing drawing(c.standard);
+    drawing.Drawing()->SetCurrentSheet(drawing.Sheet());
+    QELIDrawingServices_var services = DRW_GET_DRAWING_SERVICES(QELBaseUnknown_var(drawing.Drawing()));
+    ASSERT_TRUE(services);
+    QELDrwPrintParameters* parameters = services->GetPrintParameters();
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(services->GetPrintParameters(), parameters);
+    QELIFormatable_var format = drawing.Sheet()->GetFormat();
+    EXPECT_STREQ(parameters->GetForm().GetName().ConvertToChar(), c.form);
+    EXPECT_DOUBLE_EQ(parameters->GetForm().GetWidth(), format->GetWidth());
+    EXPECT_DOUBLE_EQ(parameters->GetForm().GetHeight(), format->GetHeight());
+    EXPECT_EQ(parameters->GetOrientation(), format->GetOrientation() ? 1 : 0);
+    EXPECT_EQ(parameters->GetUnit(), c.unit);
+
+    QELDrwPrintParameters given;
+    given.SetCurrentForm(QELPrintForm("A0 ISO", 841., 1189.), 0, 0);
+    services->SetPrintParameters(&given);
+    given.SetCurrentForm(QELPrintForm("A4 ISO", 210., 297.), 1, 0);
+    ASSERT_NE(services->GetPrintParameters(), &given);
+    EXPECT_STREQ(services->GetPrintParameters()->GetForm().GetName().ConvertToChar(), "A0 ISO");
+    EXPECT_DOUBLE_EQ(services->GetPrintParameters()->GetForm().GetHeight(), 1189.);
+    services->SetPrintParameters(services->GetPrintParameters());  // its own: kept
+    EXPECT_STREQ(services->GetPrintParameters()->GetForm().GetName().ConvertToChar(), "A0 ISO");
+  }
+  // Without a current sheet there is nothing to print on.
+  QELDocument* document = QELDocument::Create("QELDrawing");
+  QELIDrawing_var bare = FactoryDrawing(Find(document, "QELDrwCont"));
+  EXPECT_EQ(DRW_GET_DRAWING_SERVICES(QELBaseUnknown_var(bare))->GetPrintParameters(), nullptr);
+  bare = nullptr;
+  document->Close();
+  document->Release();
+  if (QELDrwSession::PtrSession) QELDrwSession::PtrSession->DeleteSession(nullptr);
 }
 
 TEST_F(DrwDocumentTest, SketcherStartUps) {

@@ -2,7 +2,8 @@
 // integer persistent tag and finds it again by that tag. The factory holds one
 // reference on each object it made until the object is removed or the factory dies;
 // callers that keep an object longer take their own reference. The factory is itself
-// reference counted (VexoCreateRootContainer gives the first reference).
+// reference counted (VexoCreateRootContainer gives the first reference). A document's
+// "VexoGeom" container answers its own factory when asked for the class identifier.
 #pragma once
 
 #include <vector>
@@ -29,12 +30,20 @@ class QELBody;
 class QELVertex;
 class QELMathTransformation;
 
+// The class identifier callers ask a geometry container for.
+QEL_DEFINE_IID(QELGeoFactory, "D5CC6B50-4A39-0000-0280-020B41000000");
+
 class QELGeoFactory : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
+  static const IID& ClassId() { return IID_QELGeoFactory; }
   explicit QELGeoFactory(double resolution = 0.001);
   QELGeoFactory(const QELGeoFactory&) = delete;
   QELGeoFactory& operator=(const QELGeoFactory&) = delete;
+
+  // A factory answers its class identifier with itself.
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  using QELBaseUnknown::QueryInterface;
 
   // The object with tag, or null (no reference added). Cells of bodies are found too.
   QELGeometry* FindObjectFromTag(ULONG tag) const;

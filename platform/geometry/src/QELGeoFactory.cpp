@@ -27,7 +27,15 @@
 #include "QELPCurve.h"
 #include "QELSurface.h"
 
-QEL_IMPLEMENT_CLASS(QELGeoFactory, QELBaseUnknown, Implementation, "QELGeometry")
+QELMetaClass* QELGeoFactory::MetaObject() {
+  // Built by hand: the class carries the identifier geometry containers are asked for.
+  static QELMetaClass* meta =
+      QELMetaClass::CreateClass("QELGeoFactory", QELBaseUnknown::MetaObject(), QELClassKind::Implementation,
+                                "", "QELGeometry", nullptr, IID_QELGeoFactory);
+  return meta;
+}
+const char* QELGeoFactory::ClassName() { return MetaObject()->IsA(); }
+QELMetaClass* QELGeoFactory::GetMetaObject() const { return MetaObject(); }
 
 QELGeoFactory::QELGeoFactory(double resolution) : _data(new Impl), _resolution(resolution) {}
 
@@ -50,6 +58,14 @@ QELGeoFactory::~QELGeoFactory() {
   for (auto& rank : byRank)
     for (QELGeometry* o : rank) o->Release();
   delete _data;
+}
+
+HRESULT QELGeoFactory::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_POINTER;
+  if (iid != IID_QELGeoFactory) return QELBaseUnknown::QueryInterface(iid, out);
+  AddRef();
+  *out = this;
+  return S_OK;
 }
 
 QELGeometry* QELGeoFactory::FindObjectFromTag(ULONG tag) const {

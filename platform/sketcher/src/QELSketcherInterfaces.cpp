@@ -5,6 +5,10 @@
 #include "IDMLine2D.h"
 #include "IDMPoint2D.h"
 #include "QELI2DDetail.h"
+#include "QELI2DDetailFactory.h"
+#include "QELIDefaultLineicProperties.h"
+#include "QELIDefaultPointProperties.h"
+#include "QELIPointGraphicProperties.h"
 #include "QELI2DPointOnCurve.h"
 #include "QELI2DDetailStartUp.h"
 #include "QELI2DDitto.h"
@@ -30,3 +34,7 @@ QEL_DEFINE_INTERFACE(IDMEllipse2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(IDMCurve2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELISketchElement, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELI2DPointOnCurve, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELI2DDetailFactory, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELIPointGraphicProperties, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELIDefaultPointProperties, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELIDefaultLineicProperties, QELBaseUnknown, nullptr, "Sketcher");

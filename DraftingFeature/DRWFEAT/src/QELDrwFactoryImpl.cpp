@@ -25,6 +25,7 @@
 #include "QELISpecAttrKey.h"
 #include "QELIView.h"
 #include "QELIWskParm.h"
+#include "QELI2DDetailFactory.h"
 #include "QELIWskParmFactory.h"
 #include "QELMathDirection.h"
 #include "QELMathPlane.h"
@@ -556,10 +557,13 @@ HRESULT QELDrwFactoryImpl::CreateViewWithMakeUp(const IID& iid, void** out) {
   return CreateWithMakeUp(&QELDrwFactoryImpl::CreateView, iid, out);
 }
 
-// The sketcher offers no 2D-detail factory on this platform's containers.
-HRESULT QELDrwFactoryImpl::Create2DDetail(const IID&, void** out) {
-  if (out) *out = nullptr;
-  return E_FAIL;
+// The sketcher makes the detail from the start-up the container hands it, and fills out.
+HRESULT QELDrwFactoryImpl::Create2DDetail(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  QELI2DDetailFactory_var details(Container());
+  if (!details || FAILED(details->Create2DDetail(iid, out, 0)) || !*out) return E_FAIL;
+  return S_OK;
 }
 
 HRESULT QELDrwFactoryImpl::CreateViewMakeUp(const IID& iid, void** out) {

@@ -5,6 +5,7 @@
 
 #include "QELICmdAvailabilityMng.h"
 #include "QELIContainer.h"
+#include "QELInstanciateForCopy.h"
 #include "QELIDrawing.h"
 #include "QELIDrwTechnoSpec.h"
 #include "QELISpecAttrKey.h"
@@ -93,11 +94,10 @@ HRESULT QELDrwTechnoSpec::AddTechnoFeatureCopies(QELListPtrQELBaseUnknown* featu
 }
 
 HRESULT QELDrwTechnoSpec::AddTechnoFeatureCopy(QELBaseUnknown* feature) {
-  QELISpecObject_var original(feature);
-  if (!original) return E_INVALIDARG;
-  // The copy is a new feature of the original's type beside it.
-  QELIContainer_var container(original->GetFeatContainer(), QELAdopt);
-  QELISpecObject_var copy(original->Instanciate(QELUnicodeString(), container, 0), QELAdopt);
+  if (!QELISpecObject_var(feature)) return E_INVALIDARG;
+  // The copy lands beside the original, named by its container.
+  QELISpecObject_var copy(
+      QELBaseUnknown_var(InstanciateForCopy(feature, QELUnicodeString(), nullptr, "QELISpecObject"), QELAdopt));
   if (!copy) return E_FAIL;
   AddTechnoFeature(copy);
   return S_OK;

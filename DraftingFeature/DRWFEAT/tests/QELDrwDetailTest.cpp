@@ -9,16 +9,17 @@
 #include "QELCatalog.h"
 #include "QELDocument.h"
 #include "QELDrwDetail.h"
-#include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELEventSubscriber.h"
 #include "QELI2DDetail.h"
 #include "QELI2DDitto.h"
 #include "LifeCycleObject.h"
 #include "QELIAlias.h"
 #include "QELICatalogManager.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
+#include "QELIDftViewMakeUp.h"
 #include "QELIDrwArrow.h"
+#include "QELIDrwFactory.h"
 #include "QELIDrwSimpleText.h"
 #include "QELIDrwSubscriber.h"
 #include "QELIDrwText.h"
@@ -140,6 +141,8 @@ namespace {
 
 using List = QELListVal<QELISpecObject_var>;
 
+// No drawing feature answers the text, simple text or arrow interface yet: the detail's
+// dress-up is seen on stand-ins that answer them and nothing else.
 void DefineCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("DrwDetailTestText");
   catalog.AddStartUp("DrwDetailTestBoth");
@@ -155,14 +158,11 @@ class DrwDetailTestListener : public QELEventSubscriber {
   int modified = 0;
 };
 
+// The sample drawing; its details are made by its factory with their make-ups.
 class DrwDetailTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
+    _container = _sample.Container();
     ASSERT_TRUE(_container);
     QELICatalogManager_var manager(_container);
     void* catalog = nullptr;
@@ -172,11 +172,30 @@ class DrwDetailTest : public ::testing::Test {
   void TearDown() override {
     QELApplication::MainApplication()->FlushDelayedDestructions();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
+  // A feature of the container's catalogs, the test catalog's included (the session
+  // searches the draft catalog only).
   QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _container);
+    void* found = nullptr;
+    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found)) || !found) return {};
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+  }
+  // A detail made by the factory with its make-up, on no sheet; the make-up is handed
+  // out when asked for.
+  QELISpecObject_var Detail(QELIDftViewMakeUp** placing = nullptr) {
+    QELIDftViewMakeUp* makeUp = nullptr;
+    if (FAILED(_sample.Factory()->CreateDetailWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp))) ||
+        !makeUp)
+      return {};
+    QELIView* view = nullptr;
+    makeUp->GetView(view);
+    QELISpecObject_var detail(QELIView_var(view, QELAdopt));
+    if (placing)
+      *placing = makeUp;
+    else
+      makeUp->Release();
+    return detail;
   }
   QELISpecObject_var InstanceOf(const QELISpecObject_var& detail) {
     return QELISpecObject_var(detail->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
@@ -185,12 +204,12 @@ class DrwDetailTest : public ::testing::Test {
     return QELIAlias_var(object)->GetAlias().ConvertToChar();
   }
 
-  QELDocument* _document = nullptr;
+  QELDrwSampleDrawing _sample;
   QELIContainer_var _container;
 };
 
 TEST_F(DrwDetailTest, DetailAnswersAsAPlainDrawnView) {
-  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var detail = Detail();
   ASSERT_TRUE(detail);
   QELIView_var view(detail);
   ASSERT_TRUE(view);
@@ -211,20 +230,22 @@ TEST_F(DrwDetailTest, DetailAnswersAsAPlainDrawnView) {
 }
 
 TEST_F(DrwDetailTest, IsCurrentNeedsASheetAndFollowsItsCurrentView) {
-  QELISpecObject_var detail = Make("DrwDetail");
+  QELIDftViewMakeUp* makeUp = nullptr;
+  QELISpecObject_var detail = Detail(&makeUp);
+  ASSERT_TRUE(detail && makeUp);
   QELIView_var view(detail);
   EXPECT_EQ(view->IsCurrent(), 0);  // on no sheet
 
-  QELISheet_var sheet(Make("Sheet"));
+  // A sheet that was never current has no current view yet.
+  QELISheet_var sheet = _sample.AddSheet();
   ASSERT_TRUE(sheet);
-  sheet->AddView(view, 0, 0);
+  EXPECT_EQ(sheet->AddViewMakeUp(makeUp, 1), S_OK);
+  makeUp->Release();
   ASSERT_TRUE(Same(view->GetSheet(), sheet));
-  sheet->SetCurrentView(QELIView_var());
   ASSERT_FALSE(sheet->GetCurrentView());
   EXPECT_EQ(view->IsCurrent(), 1);  // the sheet has no current view
 
-  QELIView_var other(Make("View"));
-  sheet->AddView(other, 10, 0);
+  QELIView_var other = _sample.AddView(1, 10, 0, 1., sheet);
   sheet->SetCurrentView(other);
   ASSERT_TRUE(Same(sheet->GetCurrentView(), other));
   EXPECT_EQ(view->IsCurrent(), 0);
@@ -233,7 +254,7 @@ TEST_F(DrwDetailTest, IsCurrentNeedsASheetAndFollowsItsCurrentView) {
 }
 
 TEST_F(DrwDetailTest, DressUpLivesInTheDetailsFeatureList) {
-  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var detail = Detail();
   QELIView_var view(detail);
   QELIDrwDressUp_var dressUp(detail);
   ASSERT_TRUE(dressUp);
@@ -285,7 +306,7 @@ TEST_F(DrwDetailTest, DressUpLivesInTheDetailsFeatureList) {
 }
 
 TEST_F(DrwDetailTest, AliasIsTheNameAttributeOrTheFeatureName) {
-  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var detail = Detail();
   QELIAlias_var alias(detail);
   EXPECT_EQ(alias->GetAlias(), detail->GetName());
   EXPECT_EQ(alias->SetAlias(QELUnicodeString("Bolt")), S_OK);
@@ -293,7 +314,7 @@ TEST_F(DrwDetailTest, AliasIsTheNameAttributeOrTheFeatureName) {
 }
 
 TEST_F(DrwDetailTest, InstancesAreNumberedAfterTheDetailAndNeverShareAName) {
-  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var detail = Detail();
   QELIAlias_var(detail)->SetAlias(QELUnicodeString("D"));
   QELISpecObject_var first = InstanceOf(detail), second = InstanceOf(detail), third = InstanceOf(detail);
   ASSERT_TRUE(first && second && third);
@@ -311,7 +332,7 @@ TEST_F(DrwDetailTest, InstancesAreNumberedAfterTheDetailAndNeverShareAName) {
 }
 
 TEST_F(DrwDetailTest, DetailAndInstanceAnswerAsTheSketcherKnowsThem) {
-  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var detail = Detail();
   QELISpecObject_var instance = InstanceOf(detail);
   auto answers = [](const QELISpecObject_var& feature, const IID& iid) {
     void* out = nullptr;
@@ -342,7 +363,7 @@ TEST_F(DrwDetailTest, DetailAndInstanceAnswerAsTheSketcherKnowsThem) {
 }
 
 TEST_F(DrwDetailTest, InstanceHearsOfCreationsInItsDetailOnce) {
-  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var detail = Detail();
   QELISpecObject_var instance = InstanceOf(detail);
   QELIDrwSubscriber_var subscriber(instance);
   ASSERT_TRUE(subscriber);
@@ -352,7 +373,7 @@ TEST_F(DrwDetailTest, InstanceHearsOfCreationsInItsDetailOnce) {
   DrwDetailTestListener listener;
   listener.AddCallback(instance, "QELModify", static_cast<QELCallbackMethod>(&DrwDetailTestListener::OnModify));
   QELIModelEvents_var events(detail);
-  QELISpecObject_var text = Make("DrwDetailTestText");
+  QELISpecObject_var text = Make("DrwText");
   auto create = [&] {
     QELNotification* n = new QELCreate(text, detail);
     events->Dispatch(n);

@@ -3,6 +3,10 @@
 // creation leaves behind.
 #include <gtest/gtest.h>
 
+#include "QELI2DDetail.h"
+
+#include "QELDrwSampleDrawing.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,15 +171,16 @@ TEST_F(DrwFactoryTest, FormatListSkipsRollsAndPutsJisTwinBeforeEachIsoFormat) {
   const std::vector<QELPrintForm> rolls = {{"Roll 914", 914., 0., 1}, {"Roll 610", 610., 0., 1}};
   EXPECT_TRUE(FormatNames(&rolls).empty());
 
-  // The platform's own list: every ISO format has its twin, sized like it.
+  // The platform's own list: every ISO format has its twin, sized like it, the long
+  // side across.
   QELPrinterManager::SetStandardForms(nullptr);
   QELISpecObject_var drawing = Make(&QELIDrwFactory::CreateDrawing);
   QELIFormatable_var jis(FeatureAt(drawing, "FormatList", 1)), iso(FeatureAt(drawing, "FormatList", 2));
   EXPECT_STREQ(jis->GetFormatName().ConvertToChar(), "A0 JIS");
   EXPECT_STREQ(jis->GetStandard().ConvertToChar(), "JIS");
   EXPECT_STREQ(iso->GetStandard().ConvertToChar(), "ISO");
-  EXPECT_DOUBLE_EQ(jis->GetWidth(), 841.);
-  EXPECT_DOUBLE_EQ(iso->GetHeight(), 1189.);
+  EXPECT_DOUBLE_EQ(jis->GetWidth(), 1189.);
+  EXPECT_DOUBLE_EQ(iso->GetHeight(), 841.);
   EXPECT_EQ(iso->GetOrientation(), 1);
   EXPECT_EQ(iso->GetShowFormat(), 1);
 }
@@ -342,9 +347,45 @@ TEST_F(DrwFactoryTest, FailedCreationLeavesNothingBehind) {
   EXPECT_EQ(Members(), before);
   // Operations whose start-up or platform factory is missing.
   EXPECT_EQ(_factory->CreateHlrViewFeature(IID_QELISpecObject, &out), E_FAIL);
-  EXPECT_EQ(_factory->Create2DDetail(IID_QELISpecObject, &out), E_FAIL);
-  EXPECT_EQ(_factory->CreateDetailWithMakeUp(IID_QELISpecObject, &out), E_FAIL);
+  // A detail that cannot be handed out as asked is not left behind either.
+  EXPECT_EQ(_factory->Create2DDetail(IID_QELIDrwFactory, &out), E_FAIL);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(_factory->Create2DDetail(IID_QELISpecObject, nullptr), E_INVALIDARG);
   EXPECT_EQ(Members(), before);
+}
+
+TEST(DrwFactoryDetails, DetailWithMakeUpIsADetailPlacedByItsMakeUp) {
+  QELDrwSampleDrawing drawing("ISO");
+  const QELIDrwFactory_var& factory = drawing.Factory();
+  void* out = nullptr;
+  ASSERT_EQ(factory->Create2DDetail(IID_QELI2DDetail, &out), S_OK);
+  QELI2DDetail_var detail(static_cast<QELI2DDetail*>(out), QELAdopt);
+  EXPECT_STREQ(QELISpecObject_var(detail)->GetType().ConvertToChar(), "DrwDetail");
+
+  QELIDftViewMakeUp* makeUp = nullptr;
+  ASSERT_EQ(factory->CreateDetailWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp)), S_OK);
+  ASSERT_NE(makeUp, nullptr);
+  QELIView* view = nullptr;
+  ASSERT_EQ(makeUp->GetView(view), S_OK);
+  ASSERT_NE(view, nullptr);
+  QELIView_var placed(view, QELAdopt);
+  EXPECT_STREQ(QELISpecObject_var(placed)->GetType().ConvertToChar(), "DrwDetail");
+  EXPECT_TRUE(QELI2DDetail_var(placed));
+  double x = -1., y = -1.;
+  makeUp->GetPosition(x, y);
+  EXPECT_DOUBLE_EQ(x, 0.);
+  EXPECT_DOUBLE_EQ(y, 0.);
+  double scale = 0.;
+  makeUp->GetScale(scale);
+  EXPECT_DOUBLE_EQ(scale, 1.);
+  // The detail finds its make-up again, as a view does.
+  QELIDftViewMakeUp* found = drawing.MakeUpOf(placed);
+  ASSERT_NE(found, nullptr);
+  QELIView* again = nullptr;
+  ASSERT_EQ(found->GetView(again), S_OK);
+  EXPECT_EQ(QELIView_var(again, QELAdopt)->GetImpl(), placed->GetImpl());
+  found->Release();
+  makeUp->Release();
 }
 
 }  // namespace

@@ -2,51 +2,47 @@
 // the drawing root lets run on its objects.
 #include <gtest/gtest.h>
 
-#include "QELDocument.h"
+#include <vector>
+
 #include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELICmdAvailabilityMng.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
+#include "QELIFormatable.h"
 #include "QELIDrawing.h"
 #include "QELIDrwTechnoSpec.h"
 #include "QELISheet.h"
-#include "QELISpecAttrKey.h"
 #include "QELIView.h"
 #include "QELSpecObject.h"
 
 namespace {
 
+// The sample drawing: its root and current sheet made by the drawing factory.
 class TechnoSpecTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
-    ASSERT_TRUE(_container);
-    _drawing = QELIDrawing_var(Make("DrwDrawing"));
-    _sheet = QELISheet_var(Make("Sheet"));
+    _drawing = _sample.Drawing();
+    _sheet = _sample.Sheet();
     ASSERT_TRUE(_drawing && _sheet);
-    _drawing->AddSheet(_sheet);
   }
   void TearDown() override {
     _sheet = QELISheet_var();
     _drawing = QELIDrawing_var();
-    _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
   QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _container);
+    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _sample.Container());
   }
-  // A view whose father is the sheet, as the sheet's make-up holds it.
+  // A view made by the factory and on no sheet.
+  QELISpecObject_var LooseView() {
+    void* made = nullptr;
+    EXPECT_EQ(_sample.Factory()->CreateView(IID_QELISpecObject, &made), S_OK);
+    return QELISpecObject_var(static_cast<QELISpecObject*>(made), QELAdopt);
+  }
+  // A view placed on the sheet by its make-up: the sheet holds it, and is its father.
   QELISpecObject_var ViewOnSheet() {
-    QELISpecObject_var view = Make("View");
-    QELSpecObject* sheet = QELSpecObject::FromObject(_sheet);
-    QELISpecAttrKey_var key(sheet->AddAttribute("TestViews", QELAttrKind::List, QELAttrKind::Component), QELAdopt);
-    EXPECT_EQ(sheet->SetSpecObject(key, view, 0), S_OK);
-    QELISpecObject_var father(view->GetFather(), QELAdopt);
+    QELISpecObject_var view(_sample.AddView(1, 100., 100.));
+    EXPECT_TRUE(view);
+    QELISpecObject_var father(view ? view->GetFather() : nullptr, QELAdopt);
     EXPECT_TRUE(father && father->IsEqual(_sheet));
     return view;
   }
@@ -61,8 +57,7 @@ class TechnoSpecTest : public ::testing::Test {
     return result;
   }
 
-  QELDocument* _document = nullptr;
-  QELIContainer_var _container;
+  QELDrwSampleDrawing _sample;
   QELIDrawing_var _drawing;
   QELISheet_var _sheet;
 };
@@ -71,7 +66,7 @@ TEST_F(TechnoSpecTest, ScopesCollectTheElementAndThoseAbove) {
   QELIDrwTechnoSpec_var view(ViewOnSheet());
   QELIDrwTechnoSpec_var sheet(_sheet), drawing(_drawing);
   ASSERT_TRUE(view && sheet && drawing);
-  QELISpecObject_var a = Make("DrwTechnoFeatures"), b = Make("View"), c = Make("DrwTechnoFeatures"),
+  QELISpecObject_var a = Make("DrwTechnoFeatures"), b = LooseView(), c = Make("DrwTechnoFeatures"),
                      d = Make("DrwTechnoFeatures");
   ASSERT_EQ(view->AddTechnoFeature(a), S_OK);
   ASSERT_EQ(view->AddTechnoFeature(b), S_OK);
@@ -106,6 +101,37 @@ TEST_F(TechnoSpecTest, DuplicatesAndRemovals) {
   EXPECT_NE(held[0], a->GetImpl()) << "a copy, not the original";
 }
 
+TEST(TechnoSpecCopy, ACopyCarriesTheOriginalsData) {
+  QELDrwSampleDrawing drawing("ISO");
+  QELIView_var view = drawing.AddView(1, 100., 100.);
+  ASSERT_TRUE(view);
+  // A format: a name of its own and its size in two length parameters.
+  void* made = nullptr;
+  ASSERT_EQ(drawing.Factory()->CreateFormat(IID_QELIFormatable, &made), S_OK);
+  QELIFormatable_var original(static_cast<QELIFormatable*>(made), QELAdopt);
+  original->SetFormatName("Techno A2");
+  original->SetWidth(594.);
+  original->SetHeight(420.);
+
+  QELIDrwTechnoSpec_var techno(view);
+  ASSERT_TRUE(techno);
+  EXPECT_EQ(techno->AddTechnoFeatureCopy(original), S_OK);
+  QELListPtrQELBaseUnknown held;
+  techno->GetTechnoFeatures("QELIFormatable", 0, held);
+  ASSERT_EQ(held.Size(), 1);
+  QELIFormatable_var copy(held[1]);
+  held[1]->Release();
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy->GetImpl(), original->GetImpl());
+  EXPECT_STREQ(copy->GetFormatName().ConvertToChar(), "Techno A2");
+  EXPECT_DOUBLE_EQ(copy->GetWidth(), 594.);
+  EXPECT_DOUBLE_EQ(copy->GetHeight(), 420.);
+  // The copy's data are its own: changing the original leaves it as it was.
+  original->SetFormatName("Changed");
+  EXPECT_STREQ(copy->GetFormatName().ConvertToChar(), "Techno A2");
+  EXPECT_EQ(techno->AddTechnoFeatureCopy(nullptr), E_INVALIDARG);
+}
+
 TEST_F(TechnoSpecTest, DeletingTheLastSheetOrTheDrawingIsNotAvailable) {
   QELICmdAvailabilityMng_var manager(_drawing);
   ASSERT_TRUE(manager);
@@ -114,12 +140,14 @@ TEST_F(TechnoSpecTest, DeletingTheLastSheetOrTheDrawingIsNotAvailable) {
   EXPECT_EQ(manager->IsCommandAvailable(_sheet, "Delete"), 0) << "the only sheet";
   EXPECT_EQ(manager->IsCommandAvailable(_sheet, "delete"), 1);
   EXPECT_EQ(manager->IsCommandAvailable(_sheet, "Copy"), 1);
-  QELISpecObject_var view = Make("View");
+  QELISpecObject_var view = LooseView();
   EXPECT_EQ(manager->IsCommandAvailable(view, "Delete"), 1);
-  QELISheet_var second(Make("Sheet"));
-  _drawing->AddSheet(second);
+  QELISheet_var second = _sample.AddSheet();
+  ASSERT_TRUE(second);
   EXPECT_EQ(manager->IsCommandAvailable(_sheet, "Delete"), 1);
-  QELISheet_var loose(Make("Sheet"));
+  void* made = nullptr;
+  ASSERT_EQ(_sample.Factory()->CreateSheet(IID_QELISheet, &made), S_OK);
+  QELISheet_var loose(static_cast<QELISheet*>(made), QELAdopt);
   EXPECT_EQ(manager->IsCommandAvailable(loose, "Delete"), 0) << "a sheet without drawing";
 }
 

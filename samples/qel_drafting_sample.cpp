@@ -114,9 +114,9 @@ void PrintDrawing(QELIDrawing* drawing, const QELUnicodeString& standard) {
   for (const QELISpecObject_var& sheetFeature : drawing->GetSheetList()) {
     QELISheet_var sheet(sheetFeature);
     QELIFormatable_var format = sheet->GetFormat();
-    std::printf("`-- %s: format %s, %s projection\n", sheetFeature->GetName().ConvertToChar(),
-                format ? format->GetFormatName().ConvertToChar() : "(none)",
-                sheet->GetProjectionMethod() == 0 ? "first angle" : "third angle");
+    std::printf("`-- %s: format %s (%g x %g mm), %s projection\n", sheetFeature->GetName().ConvertToChar(),
+                format ? format->GetFormatName().ConvertToChar() : "(none)", format ? format->GetWidth() : 0.,
+                format ? format->GetHeight() : 0., sheet->GetProjectionMethod() == 0 ? "first angle" : "third angle");
     QELListVal<QELISpecObject_var> views = sheet->GetViewList();
     for (int i = 1; i <= views.Size(); ++i) PrintView(sheet, views[i], i == views.Size());
   }
@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
       } else {
         QELISheet_var sheet = Adopted<QELISheet_var, QELISheet>(made);
         drawing->AddSheet(sheet);
+        drawing->SetCurrentSheet(sheet);
         const bool iso = !std::strcmp(standard, "ISO");
         sheet->SetFormat(FormatOf(drawing, iso ? "A3 ISO" : !std::strcmp(standard, "JIS") ? "A3 JIS" : "B ANSI"));
         // First angle: the top view below the front view and the left view on its

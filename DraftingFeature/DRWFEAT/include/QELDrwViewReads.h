@@ -2,7 +2,7 @@
 // is asked of the view; the rest is read from the data the view and its make-up keep
 // until the interfaces that own them name their operations: the view's "Type", "ViewName", "Name", "Lock" and
 // "HlrViewattr", the view-name feature's "Ident", the generated-view feature's
-// "GeneratedGeometry" and the make-up's position, angle and scale.
+// "GeneratedGeometry". Placing a view on its sheet is the coordinate converter's.
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -26,6 +26,9 @@ bool DrwViewIdent(QELBaseUnknown* view, QELUnicodeString& ident);
 // The text of the view's "Name" parameter; empty without a name feature.
 QELUnicodeString DrwViewNameText(QELBaseUnknown* view);
 
+// The view's generated-view feature ("HlrViewattr", read as the draft catalog declares
+// it); empty when the view has none. Every reader of that attribute goes through here.
+QELISpecObject_var DrwGeneratedView(QELBaseUnknown* view);
 // The generated-view feature of the view when it holds generated geometry; empty when
 // the view was never generated.
 QELBaseUnknown_var DrwGeneratedResult(QELBaseUnknown* view);
@@ -36,7 +39,3 @@ QELBaseUnknown_var DrwGeneratedResult(QELBaseUnknown* view);
 using DrwGeneratedBoxReader = bool (*)(QELBaseUnknown* generatedView, double box[4]);
 void DrwSetGeneratedBoxReader(DrwGeneratedBoxReader reader);
 bool DrwGeneratedBox(QELBaseUnknown* generatedView, double box[4]);
-
-// A point of the view mapped onto its sheet through the make-up: turned by its angle
-// (radians, counter-clockwise), scaled, then moved to its position.
-void DrwViewToSheet(QELIDftViewMakeUp* makeUp, const double view[2], double sheet[2]);

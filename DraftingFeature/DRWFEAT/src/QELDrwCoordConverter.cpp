@@ -10,24 +10,12 @@
 #include "QELIDftViewMakeUp.h"
 #include "QELIGenerSpec.h"
 #include "QELISketch.h"
-#include "QELISpecAttrKey.h"
 #include "QELMathTransformation.h"
 #include "QELMathTransformation2D.h"
-#include "QELSpecObject.h"
 
 namespace {
 
 bool Finite(double value) { return std::isfinite(value); }
-
-// The view's generated-view feature ("HlrViewattr"); empty when it has none.
-QELBaseUnknown_var GeneratedViewOf(const QELIView_var& view) {
-  QELSpecObject* feature = QELSpecObject::FromObject(view);
-  if (!feature) return {};
-  QELISpecAttrKey_var key(feature->GetAttrKey("HlrViewattr"), QELAdopt);
-  if (!key || key->GetKind() != QELAttrKind::SpecObject || !feature->HasValue(key, 0)) return {};
-  QELISpecObject_var generated(feature->GetSpecObject(key, 0), QELAdopt);
-  return QELBaseUnknown_var(generated);
-}
 
 }  // namespace
 
@@ -113,7 +101,7 @@ HRESULT QELDrwCoordConverter::ModifyBaseView(const QELIView_var& view) {
     // An unclipped detail shows the centre of its generated box at the make-up position.
     QELIDetail_var detail(generative->GetDetailOperator());
     double box[4] = {0.0, 0.0, 0.0, 0.0};
-    if (detail && detail->IsUnclipped() && DrwGeneratedBox(GeneratedViewOf(view), box)) {
+    if (detail && detail->IsUnclipped() && DrwGeneratedBox(DrwGeneratedView(view), box)) {
       QELMathVector2D centre(box[0] + (box[2] - box[0]) * 0.5, box[1] + (box[3] - box[1]) * 0.5);
       position = position + M(-_offset - centre);
     }

@@ -88,8 +88,8 @@ QELISpecObject_var LiteralOf(QELIDftViewMakeUp* makeUp, const char* name) {
   QELISpecAttrKey* key = access->GetAttrKey(name);
   if (!key) return {};
   QELISpecObject_var literal;
-  // Parameters are not features on every platform yet: one kept as an outside object
-  // is handed out too when it answers as a feature.
+  // The attribute holds a feature, or a knowledge parameter kept as an outside object,
+  // which answers as a literal feature.
   if (QELISpecObject* held = access->GetSpecObject(key, 1)) {
     literal = QELISpecObject_var(held, QELAdopt);
   } else if (QELBaseUnknown* outside = access->GetExternalObject(key, 1)) {

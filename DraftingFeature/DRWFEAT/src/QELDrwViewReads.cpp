@@ -1,7 +1,5 @@
 #include "QELDrwViewReads.h"
 
-#include <cmath>
-
 #include "QELIDftViewMakeUp.h"
 #include "QELIView.h"
 #include "QELISpecAttrKey.h"
@@ -101,8 +99,10 @@ QELUnicodeString DrwViewNameText(QELBaseUnknown* view) {
   return text;
 }
 
+QELISpecObject_var DrwGeneratedView(QELBaseUnknown* view) { return LinkedFeature(FeatureOf(view), "HlrViewattr"); }
+
 QELBaseUnknown_var DrwGeneratedResult(QELBaseUnknown* view) {
-  QELISpecObject_var generated = LinkedFeature(FeatureOf(view), "HlrViewattr");
+  QELISpecObject_var generated = DrwGeneratedView(view);
   QELISpecAttrKey_var key = KeyOf(FeatureOf(generated), "GeneratedGeometry");
   if (!key || FeatureOf(generated)->GetListSize(key) < 1) return {};
   return QELBaseUnknown_var(generated);
@@ -112,16 +112,4 @@ void DrwSetGeneratedBoxReader(DrwGeneratedBoxReader reader) { Reader() = reader;
 
 bool DrwGeneratedBox(QELBaseUnknown* generatedView, double box[4]) {
   return generatedView && Reader() && Reader()(generatedView, box);
-}
-
-void DrwViewToSheet(QELIDftViewMakeUp* makeUp, const double view[2], double sheet[2]) {
-  double x = 0.0, y = 0.0, angle = 0.0, scale = 1.0;
-  if (makeUp) {
-    makeUp->GetPosition(x, y);
-    makeUp->GetAngle(angle);
-    makeUp->GetScale(scale);
-  }
-  double c = std::cos(angle), s = std::sin(angle);
-  sheet[0] = x + scale * (c * view[0] - s * view[1]);
-  sheet[1] = y + scale * (s * view[0] + c * view[1]);
 }

@@ -119,8 +119,7 @@ double QELExtFormatable::GetWidth() {
   return parameter ? parameter->AsReal() : 0.;
 }
 
-// Parameters are not features on this platform yet: the held parameter is handed out
-// when it answers as a feature, and the handle is empty otherwise.
+// The size parameters are literal features: handed out as such, empty when missing.
 QELISpecObject_var QELExtFormatable::GetHeightParameter() { return QELISpecObject_var(Parameter("FormatHeight")); }
 
 QELISpecObject_var QELExtFormatable::GetWidthParameter() { return QELISpecObject_var(Parameter("FormatWidth")); }

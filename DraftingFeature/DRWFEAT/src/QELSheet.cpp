@@ -4,17 +4,25 @@
 
 #include "LifeCycleObject.h"
 #include "QELDraftingBox2D.h"
+#include "QELDrwCoordConverter.h"
 #include "QELDrwFeatTrace.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELIDrwFactory.h"
 #include "QELDrwModelUtilities.h"
+#include "QELDrwServices.h"
 #include "QELDrwViewReads.h"
+#include "QELIDetail.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrwGenDim.h"
+#include "QELIDrwRelation.h"
 #include "QELIDrwSubscriber.h"
+#include "QELIGenerSpec.h"
+#include "QELIProjection.h"
+#include "QELISection.h"
 #include "QELISpecAttrKey.h"
 #include "QELIModelEvents.h"
 #include "QELIWskParm.h"
+#include "QELInstanciateForCopy.h"
 #include "QELNotification.h"
 #include "QELSheetFrame.h"
 #include "QELSpecObject.h"
@@ -99,6 +107,38 @@ void Notify(QELBaseUnknown* publisher, QELNotification* notification) {
   QELIModelEvents_var events(publisher);
   if (events) events->Dispatch(notification);
   notification->Release();
+}
+
+// A make-up's position relation and its reference make-up (the caller releases it);
+// empty and null without a relation.
+QELBaseUnknown_var RelationOf(QELIDftViewMakeUp* makeUp, QELIDftViewMakeUp*& reference) {
+  reference = nullptr;
+  QELBaseUnknown* relation = nullptr;
+  if (!makeUp || FAILED(makeUp->GetRelation(reference, nullptr, relation)) || !relation) return {};
+  return QELBaseUnknown_var(relation, QELAdopt);
+}
+
+// A relation stopped no longer moves the view it placed.
+void Deactivate(const QELBaseUnknown_var& relation) {
+  if (QELIDrwRelation_var drwRelation = relation) drwRelation->Desactivate();
+}
+
+// The view a view-definition operator is taken from (the view showing its callout).
+template <class OperatorVar>
+QELIView_var CalloutViewOf(const QELISpecObject_var& viewOperator) {
+  OperatorVar typed(viewOperator);
+  return typed ? typed->GetCalloutView() : QELIView_var();
+}
+
+// A derived view's callouts leave the views it was taken from.
+void RemoveCalloutsOf(const QELIView_var& view) {
+  QELIGenerSpec_var definition = view ? view->GetGenerSpec() : QELIGenerSpec_var();
+  if (!definition) return;
+  const QELIView_var sources[] = {CalloutViewOf<QELIDetail_var>(definition->GetDetailOperator()),
+                                  CalloutViewOf<QELISection_var>(definition->GetSectionOperator()),
+                                  CalloutViewOf<QELIProjection_var>(definition->GetProjectionOperator())};
+  for (const QELIView_var& source : sources)
+    if (source && !Same(source, view)) source->RemoveCallout(view);
 }
 
 }  // namespace
@@ -234,6 +274,11 @@ void QELSheet::SetCurrentView(QELIView_var view) {
   const bool same = Same(old, view);
   bool changed = false;
 
+  // Commands and annotations convert through the drawing's converter: it describes the
+  // view that is current from now on. The services keep copies of their own.
+  QELDrwCoordConverter converter(view);
+  DRW_SET_CONVERTER(QELBaseUnknown_var(GetImpl()), &converter);
+
   MakeUpRef makeUp;
   if (FAILED(QELFindViewMakeUp(view, *makeUp.out())) || !makeUp) return;
   if (!same) {
@@ -361,7 +406,7 @@ HRESULT QELSheet::ConvertToDetailSheet() {
   int size = ListSize("ViewMU");
   for (int i = 3; i <= size; ++i) {
     QELIView_var view = ViewAt(i);
-    if (!view || DrwViewType(view) != 14) return E_FAIL;
+    if (!view || !view->IsPureSketch()) return E_FAIL;
   }
   QELIContainer_var container(GetFeatContainer(), QELAdopt);
   for (int i = 3; i <= size; ++i) {
@@ -369,7 +414,10 @@ HRESULT QELSheet::ConvertToDetailSheet() {
     QELISpecObject_var view(ViewAt(i));
     QELSpecObject* makeUpFeature = QELSpecObject::FromObject(makeUp);
     if (!view || !makeUpFeature) continue;
-    QELISpecObject_var copy(view->Instanciate(view->GetName(), container, 0), QELAdopt);
+    // The copy takes the view's components (name, dress-up, sketch geometry) and
+    // knowledge parameters of its own; it goes where the view was, which goes.
+    QELISpecObject_var copy(
+        QELBaseUnknown_var(InstanciateForCopy(view, view->GetName(), container, "QELISpecObject"), QELAdopt));
     if (!copy) continue;
     if (QELISpecAttrKey* key = makeUpFeature->GetAttrKey("View")) {
       makeUpFeature->SetSpecObject(key, copy, 0);
@@ -406,12 +454,15 @@ int QELSheet::GetFramePoints(double& xmin, double& ymin, double& xmax, double& y
     if (!generated) continue;
     double box[4];
     if (!DrwGeneratedBox(generated, box)) return 0;
+    // The converter places the box as everything else of the view is placed: with its
+    // generative offset and, for a detail, its centring.
+    const QELDrwCoordConverter converter{QELIView_var(view)};
     QELDraftingBox2D frame;
     const double corners[4][2] = {{box[0], box[1]}, {box[2], box[1]}, {box[0], box[3]}, {box[2], box[3]}};
     for (const auto& corner : corners) {
-      double onSheet[2];
-      DrwViewToSheet(makeUp.get(), corner, onSheet);
-      frame += onSheet;
+      const QELMathPoint2D onSheet = converter.ViewToSheet(QELMathPoint2D(corner[0], corner[1]));
+      const double point[2] = {onSheet.GetX(), onSheet.GetY()};
+      frame += point;
     }
     if (!seeded) {
       xmin = frame.xmin, ymin = frame.ymin, xmax = frame.xmax, ymax = frame.ymax;
@@ -435,22 +486,20 @@ int QELSheet::GetFramePoints(double& xmin, double& ymin, double& xmax, double& y
 
 QELIFormatable_var QELSheet::GetFormat() { return QELIFormatable_var(GetFeature("FormatSheet", 0)); }
 
-// The copy is made from the given format's own start-up until the drawing factory
-// makes formats, then filled from it.
+// The sheet's own format is made by the drawing factory, so that it has its size
+// parameters, then filled from the given one. Filled before it replaces the former
+// format: the given one may be that format.
 void QELSheet::SetFormat(QELISpecObject_var format) {
   QELIFormatable_var source(format);
   if (!source) return;
   QELIContainer_var container(GetFeatContainer(), QELAdopt);
-  QELISpecObject_var copy(format->Instanciate(QELUnicodeString(), container, 0), QELAdopt);
-  QELIFormatable_var target(copy);
-  if (!target) {
-    LifeCycleObject_var life(copy);
-    if (life) life->remove(0);
-    return;
-  }
+  QELIDrwFactory_var factory(container);
+  void* made = nullptr;
+  if (!factory || FAILED(factory->CreateFormat(IID_QELIFormatable, &made)) || !made) return;
+  QELIFormatable_var copy(static_cast<QELIFormatable*>(made), QELAdopt);
+  copy->CopyFrom(source);
   // Setting the component replaces, and so removes, the sheet's former format.
-  SetFeature("FormatSheet", copy);
-  target->CopyFrom(source);
+  SetFeature("FormatSheet", QELISpecObject_var(copy));
 }
 
 int QELSheet::GetProjectionMethod() {
@@ -499,6 +548,9 @@ HRESULT QELSheet::Remove(QELISpecObject* child) {
   QELBaseUnknown_var base = BaseOf(makeUp.get());
   QELIDrwSubscriber_var subscriber(base);
   if (subscriber) subscriber->RemoveConnection();
+  QELIDftViewMakeUp* ownReference = nullptr;
+  Deactivate(RelationOf(makeUp.get(), ownReference));
+  MakeUpRef ownReferenceRef(ownReference);
 
   // Relations placing other views from this one go with it.
   const int size = ListSize("ViewMU");
@@ -506,16 +558,13 @@ HRESULT QELSheet::Remove(QELISpecObject* child) {
     MakeUpRef other;
     if (FAILED(MakeUpAt(i, other.out())) || Same(BaseOf(other.get()), base)) continue;
     QELIDftViewMakeUp* reference = nullptr;
-    QELBaseUnknown* relation = nullptr;
-    if (FAILED(other.get()->GetRelation(reference, nullptr, relation)) || !relation) {
-      if (reference) reference->Release();
-      continue;
-    }
+    QELBaseUnknown_var relation = RelationOf(other.get(), reference);
     MakeUpRef referenceRef(reference);
-    QELBaseUnknown_var relationRef(relation, QELAdopt);
+    if (!QELIDrwRelation_var(relation)) continue;
     QELISpecObject_var referenceView = DrwViewOfMakeUp(reference);
     if (referenceView && !Same(referenceView, view)) continue;
-    QELISpecObject_var relationFeature(relationRef);
+    Deactivate(relation);
+    QELISpecObject_var relationFeature(relation);
     QELISpecObject_var relationFather(relationFeature ? relationFeature->GetFather() : nullptr, QELAdopt);
     if (relationFather) relationFather->Remove(relationFeature);
   }
@@ -529,6 +578,8 @@ HRESULT QELSheet::Remove(QELISpecObject* child) {
       if (i != BackgroundPosition && !Same(views[i], view)) replacement = QELIView_var(views[i]);
   }
 
+  // Its callouts leave the views it was derived from while its definition is there.
+  RemoveCalloutsOf(view);
   if (view) {
     QELISpecObject_var viewFeature(view);
     if (viewFeature && PositionOf("ViewList", viewFeature)) RemoveComponent(viewFeature);

@@ -187,9 +187,18 @@ void QELView::Update() { Update(QELBaseUnknown_var()); }
 HRESULT QELView::Remove(QELISpecObject* child) {
   QELSpecObject* feature = Feature();
   if (!feature || !child) return E_INVALIDARG;
-  // The callout texts, the generated content of the generated-view feature and the
-  // visualisation's deletion notice are asked of interfaces whose operations their
-  // subsystems have not named yet; the removal itself is the feature modeler's.
+  // A callout's name texts are drawn for it alone: they go with it. The generated
+  // content of the generated-view feature is released by view generation, and the
+  // deletion is told to the view's subscribers by the feature modeler's removal, which
+  // dispatches it through the model events the child is connected to.
+  if (!feature->IsStartUp()) {
+    if (QELIDrwCallout_var callout = QELIDrwCallout_var(child)) {
+      for (const QELISpecObject_var& text : {QELISpecObject_var(callout->GetText1()), QELISpecObject_var(callout->GetText2())}) {
+        QELISpecObject_var father(text ? text->GetFather() : nullptr, QELAdopt);
+        if (father) father->Remove(text);
+      }
+    }
+  }
   return feature->Remove(child);
 }
 
@@ -438,11 +447,6 @@ HRESULT QELView::InitViewName(int mode) {
     QELIDftViewMakeUp* makeUp = nullptr;
     if (SUCCEEDED(QELFindViewMakeUp(self, makeUp)) && makeUp) {
       scale = QELIWskParm_var(GetScaleAsLiteral(makeUp));
-      void* object = nullptr;
-      if (!scale && SUCCEEDED(makeUp->QueryInterface(IID_QELBaseUnknown, &object)) && object) {
-        QELBaseUnknown_var base(static_cast<QELBaseUnknown*>(object), QELAdopt);
-        scale = QELIWskParm_var(ExternalAt(QELSpecObject::FromObject(base), "Scale"));
-      }
       makeUp->Release();
     }
     int showName = mode == 2 ? 1 : ReadSwitch("ViewName");
@@ -477,8 +481,7 @@ HRESULT QELView::InitViewName(int mode) {
   return rc;
 }
 
-// Knowledge parameters are not features here: the parameter is handed out as an object
-// that answers QELIWskParm.
+// The name parameter, a literal feature that answers QELIWskParm.
 QELBaseUnknown_var QELView::GetNameParameter() { return QELBaseUnknown_var(ParameterAt(Feature(), "Name")); }
 
 QELListVal<QELISpecObject_var> QELView::GetCalloutList() { return ListAt(Feature(), "DrwCalloutList"); }
@@ -544,7 +547,7 @@ int QELView::Update(QELBaseUnknown_var) {
            {definition->GetDetailOperator(), definition->GetSectionOperator(), definition->GetProjectionOperator()})
         if (op) op->Update();
     }
-    QELISpecObject_var generated = FeatureAt(feature, "HlrViewattr");
+    QELISpecObject_var generated = DrwGeneratedView(feature);
     if (!generated) {
       QELIContainer_var container(feature->GetFeatContainer(), QELAdopt);
       QELIDrwFactory_var factory(container);
@@ -643,7 +646,7 @@ int QELView::IsCurrent() {
 int QELView::IsPureSketch() {
   QELISpecAttrKey_var key = KeyOf(Feature(), "Type");
   if (key && Feature()->HasValue(key, 0) && Feature()->GetInteger(key, 0) == 14) return 1;
-  return !GetDoc() && !Has(Feature(), "HlrViewattr") ? 1 : 0;
+  return !GetDoc() && !DrwGeneratedView(Feature()) ? 1 : 0;
 }
 
 QELISketch_var QELView::GetSketch() { return QELISketch_var(GetImpl()); }
@@ -700,7 +703,7 @@ HRESULT QELView::Isolate() {
     }
   }
 
-  if (QELISpecObject_var generated = FeatureAt(feature, "HlrViewattr")) Remove(generated);
+  if (QELISpecObject_var generated = DrwGeneratedView(feature)) Remove(generated);
   for (const char* name : {"Part", "Doc"}) {
     QELISpecAttrKey_var key = KeyOf(feature, name);
     if (key) feature->UnsetValue(key, 0);

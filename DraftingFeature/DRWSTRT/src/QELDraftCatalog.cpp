@@ -271,6 +271,10 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("_ConnectorToGeometry", K::External)
       .AddAttribute("_ConnectorToProduct", K::SpecObject);
 
+  // A drawing constraint holds its constrained elements (connectors of the drawing)
+  // where the platform's constraints keep theirs.
+  StartUp(catalog, DfDrwCst).AddAttribute("elts", K::List, K::SpecObject);
+
   StartUp(catalog, DfDrwMappingTable)
       .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)
       .AddAttribute(DrwAttrDrwElderFontName.ConvertToChar(), K::List, K::String)

@@ -4,6 +4,7 @@
 
 #include "QELDrwPasteSupport.h"
 #include "QELDrwPastedRelation.h"
+#include "QELDrwViewReads.h"
 #include "QELIDetail.h"
 #include "QELIDrawing.h"
 #include "QELIDrwCallout.h"
@@ -120,7 +121,7 @@ void QELDrwViewCCP::ShowDressUp(const QELIView_var& view) {
 }
 
 void QELDrwViewCCP::ShowGeneratedGeometry(QELSpecObject* view) {
-  QELISpecObject_var generated = FeatureAt(view, "HlrViewattr");
+  QELISpecObject_var generated = DrwGeneratedView(view);
   if (!generated) return;
   ConnectVisu(generated);
   for (const QELBaseUnknown_var& item : ListAt(FeatureOf(generated), "GeneratedGeometry"))

@@ -37,7 +37,8 @@ class QELPrinterManager {
   // The session has no default printer any more.
   static void RemoveDefaultPrinter();
 
-  // The standard paper forms the platform knows, rolls included, in a fixed order.
+  // The standard paper forms the platform knows, rolls included, in a fixed order;
+  // each with its long side as width, as a drawing lays its paper out.
   static int GetStandardFormCount();
   // S_OK and the form at index (from 0); E_FAIL, form untouched, outside the list.
   static HRESULT GetStandardForm(int index, QELPrintForm& form);

@@ -10,15 +10,17 @@ std::optional<QELPrintForm>& DefaultForm() {
 }
 
 const std::vector<QELPrintForm>& PlatformForms() {
+  // Listed as a drawing lays its paper out, the long side across (landscape); only
+  // the roll has no fixed length.
   static const std::vector<QELPrintForm> forms = {
-      {QELUnicodeString("A0 ISO"), 841., 1189.}, {QELUnicodeString("A1 ISO"), 594., 841.},
-      {QELUnicodeString("A2 ISO"), 420., 594.},  {QELUnicodeString("A3 ISO"), 297., 420.},
-      {QELUnicodeString("A4 ISO"), 210., 297.},  {QELUnicodeString("B4"), 250., 353.},
-      {QELUnicodeString("B5"), 176., 250.},      {QELUnicodeString("C5"), 162., 229.},
-      {QELUnicodeString("A ANSI"), 215.9, 279.4}, {QELUnicodeString("B ANSI"), 279.4, 431.8},
-      {QELUnicodeString("C ANSI"), 431.8, 558.8}, {QELUnicodeString("D ANSI"), 558.8, 863.6},
-      {QELUnicodeString("E ANSI"), 863.6, 1117.6}, {QELUnicodeString("Letter"), 215.9, 279.4},
-      {QELUnicodeString("Legal"), 215.9, 355.6},  {QELUnicodeString("Roll 914"), 914., 0., 1},
+      {QELUnicodeString("A0 ISO"), 1189., 841.}, {QELUnicodeString("A1 ISO"), 841., 594.},
+      {QELUnicodeString("A2 ISO"), 594., 420.},  {QELUnicodeString("A3 ISO"), 420., 297.},
+      {QELUnicodeString("A4 ISO"), 297., 210.},  {QELUnicodeString("B4"), 353., 250.},
+      {QELUnicodeString("B5"), 250., 176.},      {QELUnicodeString("C5"), 229., 162.},
+      {QELUnicodeString("A ANSI"), 279.4, 215.9}, {QELUnicodeString("B ANSI"), 431.8, 279.4},
+      {QELUnicodeString("C ANSI"), 558.8, 431.8}, {QELUnicodeString("D ANSI"), 863.6, 558.8},
+      {QELUnicodeString("E ANSI"), 1117.6, 863.6}, {QELUnicodeString("Letter"), 279.4, 215.9},
+      {QELUnicodeString("Legal"), 355.6, 215.9},  {QELUnicodeString("Roll 914"), 914., 0., 1},
   };
   return forms;
 }

@@ -1,32 +1,32 @@
+// The drawing root and its sheets, on drawings and sheets made by the shipped drawing
+// factory in a document made as the sample program makes one.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "QELDrwTestMakeUpOps.h"
 #include "QELCatalog.h"
-#include "QELDocument.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELDrwTolerance.h"
 #include "QELDrwViewReads.h"
 #include "QELError.h"
 #include "QELEventSubscriber.h"
-#include "QELICatalogManager.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrawing.h"
+#include "QELIDrwFactory.h"
+#include "QELIDrwLock.h"
 #include "QELIFormatable.h"
 #include "QELISheet.h"
-#include "QELISpecAttrAccess.h"
 #include "QELISpecAttrKey.h"
 #include "QELIView.h"
+#include "QELIViewName.h"
+#include "QELIWskParm.h"
 #include "QELSpecObject.h"
 #include "QELTrace.h"
-#include "QELDrwTestViewOps.h"
-#include "TIE_QELIDftViewMakeUp.h"
-#include "TIE_QELIFormatable.h"
-#include "TIE_QELIView.h"
 
 namespace {
 
@@ -40,118 +40,17 @@ QELISpecAttrKey* Key(QELBaseUnknown* feature, const char* name) {
   return key;
 }
 double Real(QELBaseUnknown* f, const char* name) { return F(f)->HasValue(Key(f, name), 0) ? F(f)->GetDouble(Key(f, name), 0) : 0.0; }
-void SetReal(QELBaseUnknown* f, const char* name, double v) { F(f)->SetDouble(Key(f, name), v, 0); }
-void SetInt(QELBaseUnknown* f, const char* name, int v) { F(f)->SetInteger(Key(f, name), v, 0); }
-void SetText(QELBaseUnknown* f, const char* name, const char* v) { F(f)->SetString(Key(f, name), v, 0); }
-void SetLink(QELBaseUnknown* f, const char* name, QELBaseUnknown* v) {
-  F(f)->SetSpecObject(Key(f, name), QELISpecObject_var(v), 0);
+
+// The boxes view generation would have computed, by generated-view feature.
+std::map<const QELBaseUnknown*, std::vector<double>>& Boxes() {
+  static std::map<const QELBaseUnknown*, std::vector<double>> boxes;
+  return boxes;
 }
 
-}  // namespace
-
-// A view that answers QELIView; its data are in its attributes.
-class DrwShtTestView : public DrwTestViewOps {
-  QEL_DECLARE_CLASS
-};
-
-// A make-up over its attributes "View", "X", "Y", "Angle" and "Scale".
-class DrwShtTestMakeUp : public QELBaseUnknown, public DrwTestMakeUpOps {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT GetScale(double& s) { s = Real(GetImpl(), "Scale"); return S_OK; }
-  HRESULT GetAngle(double& a) { a = Real(GetImpl(), "Angle"); return S_OK; }
-  HRESULT GetPosition(double& x, double& y) { x = Real(GetImpl(), "X"); y = Real(GetImpl(), "Y"); return S_OK; }
-  HRESULT SetScale(double s) { SetReal(GetImpl(), "Scale", s); return S_OK; }
-  HRESULT SetAngle(double a) { SetReal(GetImpl(), "Angle", a); return S_OK; }
-  HRESULT SetPosition(double x, double y) { SetReal(GetImpl(), "X", x); SetReal(GetImpl(), "Y", y); return S_OK; }
-  HRESULT GetRelation(QELIDftViewMakeUp*& reference, void*, QELBaseUnknown*& relation) {
-    reference = nullptr;
-    relation = nullptr;
-    return S_OK;
-  }
-  HRESULT GetView(QELIView*& view) {
-    view = nullptr;
-    QELISpecObject* held = F(GetImpl())->GetSpecObject(Key(GetImpl(), "View"), 0);
-    if (!held) return E_FAIL;
-    HRESULT rc = held->QueryInterface(IID_QELIView, reinterpret_cast<void**>(&view));
-    held->Release();
-    return rc;
-  }
-};
-
-// A format whose standard is its "Standard" attribute.
-class DrwShtTestFormat : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  QELUnicodeString GetFormatName() { return "A3"; }
-  int GetFitToViews() { return 0; }
-  int GetSameAsPrinter() { return 0; }
-  int GetOrientation() { return 0; }
-  int GetRoll() { return 0; }
-  int GetShowFormat() { return 1; }
-  double GetHeight() { return 0; }
-  double GetWidth() { return 0; }
-  QELISpecObject_var GetHeightParameter() { return {}; }
-  QELISpecObject_var GetWidthParameter() { return {}; }
-  QELUnicodeString GetStandard() { return F(GetImpl())->GetString(Key(GetImpl(), "Standard"), 0); }
-  void SetFormatName(const QELUnicodeString&) {}
-  void SetFitToViews(int) {}
-  void SetSameAsPrinter(int) {}
-  void SetOrientation(int) {}
-  void SetRoll(int) {}
-  void SetShowFormat(int) {}
-  void SetHeight(double) {}
-  void SetHeight(const QELUnicodeString&) {}
-  void SetWidth(double) {}
-  void SetWidth(const QELUnicodeString&) {}
-  void SetStandard(const QELUnicodeString& standard) { F(GetImpl())->SetString(Key(GetImpl(), "Standard"), standard, 0); }
-  void UpdateStandard() {}
-  // The shared instance is bound to whichever object was called last: take the target first.
-  void CopyFrom(const QELIFormatable_var& other) {
-    QELBaseUnknown* target = GetImpl();
-    QELUnicodeString standard = other->GetStandard();
-    F(target)->SetString(Key(target, "Standard"), standard, 0);
-  }
-};
-
-QEL_IMPLEMENT_CLASS(DrwShtTestView, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwShtView")
-QEL_IMPLEMENT_CLASS(DrwShtTestMakeUp, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwShtMakeUp")
-QEL_IMPLEMENT_CLASS(DrwShtTestFormat, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwShtFormat")
-QEL_TIE(QELIView, DrwShtTestView, 5);
-QEL_TIE(QELIDftViewMakeUp, DrwShtTestMakeUp, 5);
-QEL_TIE(QELIFormatable, DrwShtTestFormat, 5);
-
-namespace {
-
-using K = QELAttrKind;
-
-void DefineCatalog(QELCatalogDefinition& catalog) {
-  catalog.AddStartUp("DrwShtView", "View")
-      .AddAttribute("Type", K::Integer)
-      .AddAttribute("ViewName", K::SpecObject)
-      .AddAttribute("Name", K::String)
-      .AddAttribute("Lock", K::Boolean)
-      .AddAttribute("HlrViewattr", K::SpecObject);
-  catalog.AddStartUp("DrwShtViewName", "ViewName").AddAttribute("Ident", K::String);
-  catalog.AddStartUp("DrwShtHlr", "HlrViewFeat")
-      .AddAttribute("GeneratedGeometry", K::List, K::Integer)
-      .AddAttribute("Box", K::List, K::Real);
-  catalog.AddStartUp("DrwShtMakeUp", "ViewMakeUp")
-      .AddAttribute("View", K::SpecObject)
-      .AddAttribute("X", K::Real)
-      .AddAttribute("Y", K::Real)
-      .AddAttribute("Angle", K::Real)
-      .AddAttribute("Scale", K::Real)
-      .AddAttribute("ScaleFactor", K::Real);
-  catalog.AddStartUp("DrwShtFormat", "DrwFormat").AddAttribute("Standard", K::String);
-}
-const bool registered = (QELCatalogRegistry::Register("DrwShtTestCatalog.feat", &DefineCatalog), true);
-
-// The generated box of the test's generated-view features: their "Box" list.
 bool ReadBox(QELBaseUnknown* generated, double box[4]) {
-  QELISpecAttrKey* key = Key(generated, "Box");
-  if (!key || F(generated)->GetListSize(key) != 4) return false;
-  for (int i = 0; i < 4; ++i) box[i] = F(generated)->GetDouble(key, i + 1);
+  auto found = Boxes().find(generated->GetImpl());
+  if (found == Boxes().end()) return false;
+  for (int i = 0; i < 4; ++i) box[i] = found->second[static_cast<size_t>(i)];
   return true;
 }
 
@@ -163,76 +62,101 @@ class DrwShtRefuser : public QELEventSubscriber {
   }
 };
 
+// The sample's drawing already holds its first sheet, current; these tests count a
+// drawing's sheets from none, so they work on a new drawing of the same factory in
+// the sample's document.
 class DrawingSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
-    ASSERT_TRUE(_container);
-    QELICatalogManager_var manager(_container);
-    void* catalog = nullptr;
-    ASSERT_EQ(manager->LoadCatalog("DrwShtTestCatalog.feat", "QELIContainer", &catalog), S_OK);
-    static_cast<QELIContainer*>(catalog)->Release();
-    DrwSetGeneratedBoxReader(&ReadBox);
-    _root = Make("DrwDrawing");
+    _sample = std::make_unique<QELDrwSampleDrawing>();
+    _container = _sample->Container();
+    ASSERT_TRUE(_sample->Factory());
+    void* made = nullptr;
+    ASSERT_EQ(_sample->Factory()->CreateDrawing(IID_QELIDrawing, &made), S_OK);
+    _drawing = QELIDrawing_var(static_cast<QELIDrawing*>(made), QELAdopt);
+    _root = QELISpecObject_var(_drawing);
     ASSERT_TRUE(_root);
-    _drawing = QELIDrawing_var(_root);
-    ASSERT_TRUE(_drawing);
+    DrwSetGeneratedBoxReader(&ReadBox);
   }
   void TearDown() override {
     DrwSetGeneratedBoxReader(nullptr);
+    Boxes().clear();
     _drawing = QELIDrawing_var();
     _root = QELISpecObject_var();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
+    _sample.reset();
   }
 
-  QELISpecObject_var Make(const char* type) {
-    void* found = nullptr;
-    if (FAILED(QELFindStartUp("QELISpecObject", type, "", _container, &found))) return {};
-    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
-    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+  // A sheet made by the drawing factory, with its main and background views, in no
+  // drawing yet.
+  QELISheet_var NewSheet() {
+    void* made = nullptr;
+    EXPECT_EQ(_sample->Factory()->CreateSheet(IID_QELISheet, &made), S_OK);
+    return QELISheet_var(static_cast<QELISheet*>(made), QELAdopt);
+  }
+  // A factory sheet of that name added to the drawing.
+  QELISheet_var MakeSheet(const char* name) {
+    QELISheet_var sheet = NewSheet();
+    QELISpecObject_var(sheet)->SetName(name);
+    _drawing->AddSheet(sheet);
+    return sheet;
   }
 
-  QELISpecObject_var MakeView(int type, const char* ident = nullptr) {
-    QELISpecObject_var view = Make("DrwShtView");
-    SetInt(view, "Type", type);
-    if (ident) {
-      QELISpecObject_var name = Make("DrwShtViewName");
-      SetText(name, "Ident", ident);
-      SetLink(view, "ViewName", name);
+  // A factory view of that type placed on sheet at (x, y) with that scale; its name
+  // has that ident when one is given.
+  QELIView_var PlaceView(const QELISheet_var& sheet, int type, const char* ident = nullptr, double x = 0,
+                         double y = 0, double scale = 1) {
+    QELIView_var view = _sample->AddView(type, x, y, scale, sheet);
+    EXPECT_TRUE(view);
+    if (view && ident) {
+      QELIWskParm_var part(view->GetViewName()->GetParameter("Ident"));
+      EXPECT_TRUE(part);
+      if (part) part->Valuate(QELUnicodeString(ident));
     }
     return view;
   }
 
-  // Places view on sheet through a new make-up at (x, y) with that scale.
-  QELISpecObject_var Place(const QELISheet_var& sheet, const QELISpecObject_var& view, double x = 0,
-                           double y = 0, double scale = 1) {
-    QELISpecObject_var makeUp = Make("DrwShtMakeUp");
-    SetLink(makeUp, "View", view);
-    SetReal(makeUp, "X", x);
-    SetReal(makeUp, "Y", y);
-    SetReal(makeUp, "Scale", scale);
-    void* light = nullptr;
-    EXPECT_EQ(makeUp->QueryInterface(IID_QELIDftViewMakeUp, &light), S_OK);
-    EXPECT_EQ(sheet->AddViewMakeUp(static_cast<QELIDftViewMakeUp*>(light), 1), S_OK);
-    static_cast<QELIDftViewMakeUp*>(light)->Release();
-    return makeUp;
+  // The make-up feature placing the view.
+  QELISpecObject_var MakeUpFeature(const QELIView_var& view) {
+    QELIDftViewMakeUp* makeUp = _sample->MakeUpOf(view);
+    if (!makeUp) return {};
+    void* base = nullptr;
+    makeUp->QueryInterface(IID_QELBaseUnknown, &base);
+    makeUp->Release();
+    return QELISpecObject_var(QELBaseUnknown_var(static_cast<QELBaseUnknown*>(base), QELAdopt));
+  }
+  double MakeUpScale(const QELIView_var& view) {
+    QELIDftViewMakeUp* makeUp = _sample->MakeUpOf(view);
+    double scale = 0;
+    if (makeUp) {
+      makeUp->GetScale(scale);
+      makeUp->Release();
+    }
+    return scale;
   }
 
-  // A sheet of the drawing with its main and background views, as the factory makes it.
-  QELISheet_var MakeSheet(const char* name) {
-    QELISpecObject_var feature = Make("Sheet");
-    feature->SetName(name);
-    QELISheet_var sheet(feature);
-    Place(sheet, MakeView(13));
-    Place(sheet, MakeView(0));
-    _drawing->AddSheet(sheet);
-    return sheet;
+  // What view generation leaves on a view: a generated-view feature (the draft
+  // catalog's "HlrView") with generated geometry, in "HlrViewattr", and its box.
+  void Generate(const QELIView_var& view, std::vector<double> box) {
+    void* found = nullptr;
+    ASSERT_EQ(QELFindStartUp("QELISpecObject", "HlrView", "", _container, &found), S_OK);
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    QELISpecObject_var generated(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+    ASSERT_TRUE(generated);
+    QELISpecAttrKey_var geometry(F(generated)->AddAttribute("GeneratedGeometry", QELAttrKind::List, QELAttrKind::Integer),
+                                 QELAdopt);
+    F(generated)->SetInteger(geometry, 7, 0);
+    ASSERT_EQ(F(view)->SetSpecObject(Key(view, "HlrViewattr"), generated, 0), S_OK);
+    Boxes()[generated->GetImpl()] = std::move(box);
+  }
+
+  // A paper format made by the drawing factory; its name sets its standard.
+  QELISpecObject_var Paper(const char* name) {
+    void* made = nullptr;
+    EXPECT_TRUE(SUCCEEDED(_sample->Factory()->CreateFormat(IID_QELISpecObject, &made)));
+    QELISpecObject_var format(static_cast<QELISpecObject*>(made), QELAdopt);
+    if (QELIFormatable_var formatable = format) formatable->SetFormatName(name);
+    return format;
   }
 
   static std::string Name(const QELBaseUnknown_var& object) {
@@ -253,7 +177,7 @@ class DrawingSheetTest : public ::testing::Test {
     return F(_root)->HasValue(key, 0) ? F(_root)->GetInteger(key, 0) : 0;
   }
 
-  QELDocument* _document = nullptr;
+  std::unique_ptr<QELDrwSampleDrawing> _sample;
   QELIContainer_var _container;
   QELISpecObject_var _root;
   QELIDrawing_var _drawing;
@@ -282,15 +206,15 @@ TEST_F(DrawingSheetTest, NewDrawingAndSettings) {
 TEST_F(DrawingSheetTest, NextViewIdentSkipsUsedLettersOnEverySheet) {
   QELISheet_var one = MakeSheet("S1");
   QELISheet_var two = MakeSheet("S2");
-  Place(one, MakeView(1, "A"));
-  Place(two, MakeView(9, "B"));
-  Place(two, MakeView(11, "D"));
-  Place(two, MakeView(11, "CC"));  // longer identifiers block no letter
+  PlaceView(one, 1, "A");
+  PlaceView(two, 9, "B");
+  PlaceView(two, 11, "D");
+  PlaceView(two, 11, "CC");  // longer identifiers block no letter
   EXPECT_EQ(std::string(_drawing->GetNextViewIdent().ConvertToChar()), "C");
 
   for (char letter = 'C'; letter <= 'Z'; ++letter) {
     const char ident[2] = {letter, 0};
-    if (letter != 'D') Place(one, MakeView(7, ident));
+    if (letter != 'D') PlaceView(one, 7, ident);
   }
   EXPECT_EQ(std::string(_drawing->GetNextViewIdent().ConvertToChar()), "Z");
 }
@@ -298,9 +222,7 @@ TEST_F(DrawingSheetTest, NextViewIdentSkipsUsedLettersOnEverySheet) {
 TEST_F(DrawingSheetTest, AddSheetRefusesDuplicateAndTakesCurrentFormat) {
   QELISheet_var one = MakeSheet("S1");
   _drawing->SetCurrentSheet(one);
-  QELISpecObject_var format = Make("DrwShtFormat");
-  SetText(format, "Standard", "JIS");
-  one->SetFormat(format);
+  one->SetFormat(Paper("A3 JIS"));
   ASSERT_TRUE(one->GetFormat());
 
   _drawing->AddSheet(one);
@@ -346,7 +268,7 @@ TEST_F(DrawingSheetTest, LastSheetAndForeignSheetStay) {
   EXPECT_EQ(SheetNames(), "S1");
 
   MakeSheet("S2");
-  QELISheet_var stranger(Make("Sheet"));
+  QELISheet_var stranger = NewSheet();
   _drawing->RemoveSheet(stranger);
   EXPECT_EQ(SheetNames(), "S1,S2");
   EXPECT_EQ(CurrentSheetPosition(), 1);
@@ -394,17 +316,16 @@ TEST_F(DrawingSheetTest, SetScaleSkipsBackgroundAndLockedViews) {
   QELISheet_var sheet = MakeSheet("S1");
   double one = 1;
   sheet->SetScale(one);
-  QELISpecObject_var working = Place(sheet, MakeView(1), 0, 0, 0.5);
-  QELISpecObject_var lockedView = MakeView(2);
-  QELISpecObject_var locked = Place(sheet, lockedView, 0, 0, 0.25);
-  SetInt(lockedView, "Lock", 1);
-  EXPECT_DOUBLE_EQ(Real(working, "ScaleFactor"), 0.5);
+  QELIView_var working = PlaceView(sheet, 1, nullptr, 0, 0, 0.5);
+  QELIView_var locked = PlaceView(sheet, 2, nullptr, 0, 0, 0.25);
+  ASSERT_EQ(QELIDrwLock_var(locked)->SetLock(1, ""), S_OK);
+  EXPECT_DOUBLE_EQ(Real(MakeUpFeature(working), "ScaleFactor"), 0.5);
 
   double two = 2;
   sheet->SetScale(two);
   EXPECT_DOUBLE_EQ(sheet->GetScale(), 2);
-  EXPECT_DOUBLE_EQ(Real(working, "Scale"), 1);
-  EXPECT_DOUBLE_EQ(Real(locked, "Scale"), 0.25);
+  EXPECT_DOUBLE_EQ(MakeUpScale(working), 1);
+  EXPECT_DOUBLE_EQ(MakeUpScale(locked), 0.25);
   QELIDftViewMakeUp* backgroundMakeUp = nullptr;
   ASSERT_EQ(sheet->GetBackgroundViewMakeUp(&backgroundMakeUp), S_OK);
   double backgroundScale = 0;
@@ -416,19 +337,19 @@ TEST_F(DrawingSheetTest, SetScaleSkipsBackgroundAndLockedViews) {
 TEST_F(DrawingSheetTest, ProjectionMethodFollowsTheStandard) {
   const struct {
     const char* standard;
+    const char* paper;
     int answer;
     int stored;  // -1: left unset
-  } rows[] = {{"ANSI", 1, 1}, {"JIS", 1, 1}, {"ISO", 0, 0}, {"DIN", 0, -1}};
+  } rows[] = {{"ANSI", "B ANSI", 1, 1}, {"JIS", "A3 JIS", 1, 1}, {"ISO", "A3 ISO", 0, 0}, {"DIN", "DIN A3", 0, -1}};
   for (const auto& row : rows) {
     QELISheet_var sheet = MakeSheet(row.standard);
-    QELISpecObject_var format = Make("DrwShtFormat");
-    SetText(format, "Standard", row.standard);
-    sheet->SetFormat(format);
+    sheet->SetFormat(Paper(row.paper));
+    sheet->GetFormat()->SetStandard(row.standard);  // the standard is the sheet format's own
     EXPECT_EQ(sheet->GetProjectionMethod(), row.answer) << row.standard;
     QELISpecAttrKey* key = Key(sheet, "ProjectionMethod");
     EXPECT_EQ(F(sheet)->HasValue(key, 0) ? F(sheet)->GetInteger(key, 0) : -1, row.stored) << row.standard;
   }
-  QELISheet_var bare = MakeSheet("none");
+  QELISheet_var bare = NewSheet();  // without a format
   EXPECT_EQ(bare->GetProjectionMethod(), 0);
   bare->SetProjectionMethod(1);
   EXPECT_EQ(bare->GetProjectionMethod(), 1);
@@ -436,24 +357,21 @@ TEST_F(DrawingSheetTest, ProjectionMethodFollowsTheStandard) {
 
 TEST_F(DrawingSheetTest, RemovingTheCurrentViewPicksTheLastOtherWorkingView) {
   QELISheet_var sheet = MakeSheet("S1");
-  QELISpecObject_var third = MakeView(1);
-  QELISpecObject_var fourth = MakeView(2);
-  Place(sheet, third);
-  Place(sheet, fourth);
-  sheet->SetCurrentView(QELIView_var(fourth));
+  QELIView_var third = PlaceView(sheet, 1);
+  QELIView_var fourth = PlaceView(sheet, 2);
+  sheet->SetCurrentView(fourth);
   ASSERT_TRUE(sheet->GetCurrentView()->IsEqual(fourth));
 
-  QELISpecObject_var(sheet)->Remove(fourth);
+  QELISpecObject_var(sheet)->Remove(QELISpecObject_var(fourth));
   ASSERT_EQ(sheet->GetViewList().Size(), 3);
   EXPECT_TRUE(sheet->GetCurrentView()->IsEqual(third));
-  EXPECT_TRUE(third->GetFather());
+  EXPECT_TRUE(QELISpecObject_var(third)->GetFather());
   EXPECT_TRUE(F(fourth)->IsRemoved());
 }
 
 TEST_F(DrawingSheetTest, MainAndBackgroundViewsAreNeverRemoved) {
   QELISheet_var sheet = MakeSheet("S1");
-  QELISpecObject_var working = MakeView(1);
-  Place(sheet, working);
+  QELIView_var working = PlaceView(sheet, 1);
   QELISpecObject_var asFeature(sheet);
   // Without a current view first, then with the working view current.
   for (int round = 0; round < 2; ++round) {
@@ -464,7 +382,7 @@ TEST_F(DrawingSheetTest, MainAndBackgroundViewsAreNeverRemoved) {
     EXPECT_EQ(DrwViewType(sheet->GetBackgroundView()), 0);
     if (round == 0) {
       EXPECT_FALSE(sheet->GetCurrentView());
-      sheet->SetCurrentView(QELIView_var(working));
+      sheet->SetCurrentView(working);
     } else {
       EXPECT_TRUE(sheet->GetCurrentView()->IsEqual(working));
     }
@@ -473,14 +391,9 @@ TEST_F(DrawingSheetTest, MainAndBackgroundViewsAreNeverRemoved) {
 
 TEST_F(DrawingSheetTest, FramePointsCoverGeneratedViewsOnly) {
   QELISheet_var sheet = MakeSheet("S1");
-  Place(sheet, MakeView(1), 0, 0);  // never generated, at position 3
-  auto generated = [&](double x, double y, double scale, std::initializer_list<double> box) {
-    QELISpecObject_var view = MakeView(1);
-    QELISpecObject_var hlr = Make("DrwShtHlr");
-    F(hlr)->SetInteger(Key(hlr, "GeneratedGeometry"), 7, 0);
-    for (double value : box) F(hlr)->SetDouble(Key(hlr, "Box"), value, 0);
-    SetLink(view, "HlrViewattr", hlr);
-    Place(sheet, view, x, y, scale);
+  PlaceView(sheet, 1);  // never generated, at position 3
+  auto generated = [&](double x, double y, double scale, std::vector<double> box) {
+    Generate(PlaceView(sheet, 1, nullptr, x, y, scale), std::move(box));
   };
   generated(500, 400, 1, {-10, -20, 10, 20});
   generated(600, 300, 2, {0, 0, 5, 5});
@@ -499,22 +412,19 @@ TEST_F(DrawingSheetTest, FramePointsCoverGeneratedViewsOnly) {
 
 TEST_F(DrawingSheetTest, DuplicatePropertiesCopiesFormatNameCommentAndScale) {
   QELISheet_var from = MakeSheet("Source");
-  QELISpecObject_var format = Make("DrwShtFormat");
-  SetText(format, "Standard", "ISO");
-  from->SetFormat(format);
+  from->SetFormat(Paper("A3 ISO"));
   from->SetComment("main layout");
   double scale = 0.5;
   from->SetScale(scale);
   QELISheet_var to = MakeSheet("Target");
-  QELISpecObject_var view = MakeView(1);
-  QELISpecObject_var makeUp = Place(to, view, 0, 0, 1);
+  QELIView_var view = PlaceView(to, 1);
 
   to->DuplicatePropertiesFrom(from);
   EXPECT_EQ(Name(to), "Source");
   EXPECT_EQ(std::string(to->GetComment().ConvertToChar()), "main layout");
   EXPECT_EQ(std::string(to->GetFormat()->GetStandard().ConvertToChar()), "ISO");
   EXPECT_DOUBLE_EQ(to->GetScale(), 0.5);
-  EXPECT_DOUBLE_EQ(Real(makeUp, "Scale"), 0.5);
+  EXPECT_DOUBLE_EQ(MakeUpScale(view), 0.5);
 }
 
 }  // namespace

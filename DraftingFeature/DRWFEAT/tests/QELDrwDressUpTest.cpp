@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "QELCatalog.h"
-#include "QELDocument.h"
 #include "QELDrwDressUp.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELICatalogManager.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
 #include "QELIDrwDimDimensionMdl.h"
 #include "QELIDrwDressUp.h"
@@ -20,7 +19,7 @@
 #include "TIE_QELIDrwDimDimensionMdl.h"
 
 // A dimension whose creation type is its "Kind" attribute, standing in for the
-// dimension model's build extension.
+// dimension model's build extension, which is not built yet.
 class DrwDressUpTestDimension : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
@@ -68,44 +67,49 @@ std::vector<QELBaseUnknown*> Objects(std::initializer_list<QELISpecObject_var> f
   return objects;
 }
 
+// The dress-up of a view the drawing factory made and placed on the sample drawing's
+// sheet; its elements are features of the draft catalog.
 class DrwDressUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(registered);
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
+    _container = _drawing.Container();
     ASSERT_TRUE(_container);
     QELICatalogManager_var manager(_container);
     void* catalog = nullptr;
     ASSERT_EQ(manager->LoadCatalog("DrwDressUpTestCatalog.feat", "QELIContainer", &catalog), S_OK);
     static_cast<QELIContainer*>(catalog)->Release();
-    _feature = Make(DfDrwDressUp);
-    _dressUp = QELIDrwDressUp_var(_feature);
-    ASSERT_TRUE(_dressUp);
+    QELIView_var view = _drawing.AddView(1, 100., 100.);
+    ASSERT_TRUE(view);
+    _dressUp = view->GetDressUp();
+    _feature = QELISpecObject_var(_dressUp);
+    ASSERT_TRUE(_dressUp && _feature);
   }
   void TearDown() override {
     _dressUp = QELIDrwDressUp_var();
     _feature = QELISpecObject_var();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
 
   QELISpecObject_var Make(const QELUnicodeString& type) {
     return QELDrwInstanciate::Instanciate(type, nullptr, QELUnicodeString(), _container);
   }
+  // The stand-in's start-up is in the test catalog loaded into the drawing's container,
+  // not among the session's draft start-ups.
   QELISpecObject_var Dimension(int kind) {
-    QELISpecObject_var dimension = Make(QELUnicodeString("DrwDressUpTestDimension"));
+    void* found = nullptr;
+    if (FAILED(QELFindStartUp("QELISpecObject", "DrwDressUpTestDimension", "DrwDressUpTestDimension", _container,
+                              &found)) || !found)
+      return {};
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    QELISpecObject_var dimension(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
     QELISpecAttrAccess_var access(dimension);
     QELISpecAttrKey_var key(access->GetAttrKey("Kind"), QELAdopt);
     access->SetInteger(key, kind, 0);
     return dimension;
   }
 
-  QELDocument* _document = nullptr;
+  QELDrwSampleDrawing _drawing;
   QELIContainer_var _container;
   QELISpecObject_var _feature;
   QELIDrwDressUp_var _dressUp;

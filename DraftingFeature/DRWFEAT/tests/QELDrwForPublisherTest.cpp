@@ -2,10 +2,9 @@
 // any depth, references included.
 #include <gtest/gtest.h>
 
-#include "QELDocument.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwInstanciate.h"
-#include "QELICompoundContainer.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELIContainer.h"
 #include "QELIParmPublisher.h"
 #include "QELISpecAttrAccess.h"
@@ -13,21 +12,12 @@
 
 namespace {
 
+// Details and annotations of the draft catalog in the sample drawing (its factory makes
+// neither).
 class DrwForPublisherTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    _container = QELBaseUnknown_var(compound->FindContainer(QELUnicodeString("QELDrwCont")), QELAdopt);
-    ASSERT_TRUE(_container);
-  }
-  void TearDown() override {
-    _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
-  }
   QELISpecObject_var Make(const QELUnicodeString& type, const char* name) {
-    return QELDrwInstanciate::Instanciate(type, nullptr, QELUnicodeString(name), _container);
+    return QELDrwInstanciate::Instanciate(type, nullptr, QELUnicodeString(name), _drawing.Container());
   }
   // Sets a run-time attribute of the given kind on owner to held.
   static void Hold(const QELISpecObject_var& owner, const char* name, QELAttrKind kind,
@@ -42,8 +32,7 @@ class DrwForPublisherTest : public ::testing::Test {
     for (const QELISpecObject_var& f : list) names += std::string(f->GetName().ConvertToChar()) + ",";
     return names;
   }
-  QELDocument* _document = nullptr;
-  QELIContainer_var _container;
+  QELDrwSampleDrawing _drawing;
 };
 
 }  // namespace
@@ -73,5 +62,6 @@ TEST_F(DrwForPublisherTest, ListsHeldFeaturesDirectlyAndAtAnyDepthThroughCycles)
   EXPECT_EQ(publisher->GetDirectChildren("QELISpecObject", publishers), S_OK);
   EXPECT_EQ(Names(publishers), "D,T,T,");
   // A sheet is neither a detail nor an annotation: no publisher of this kind.
-  EXPECT_FALSE(QELIParmPublisher_var(Make(DfSheet, "S")));
+  ASSERT_TRUE(_drawing.Sheet());
+  EXPECT_FALSE(QELIParmPublisher_var(_drawing.Sheet()));
 }

@@ -1,21 +1,24 @@
+// The view make-up and the coordinate converter, on views and make-ups made by the
+// shipped drawing factory in a drawing made as the sample program makes one. Only the
+// box of a generated view is given by the test, in place of view generation.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "QEL3x3Matrix.h"
 #include "QELCatalog.h"
 #include "QELDftViewMakeUp.h"
-#include "QELDocument.h"
 #include "QELDrawingServices.h"
 #include "QELDrwCoordConverter.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELDrwSession.h"
 #include "QELDrwTestViewOps.h"
 #include "QELDrwViewReads.h"
 #include "QELEventSubscriber.h"
 #include "QELICatalogManager.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
 #include "QELIDetail.h"
 #include "QELIDftViewMakeUp.h"
@@ -26,16 +29,10 @@
 #include "QELIGenerSpec.h"
 #include "QELISheet.h"
 #include "QELISketch.h"
-#include "QELIWskParmFactory.h"
+#include "QELISpecAttrKey.h"
 #include "QELMathConstants.h"
-#include "QELMathDirection.h"
-#include "QELMathPlane.h"
-#include "QELMathTransformation2D.h"
-#include "QELSketchExtISpecObject.h"
+#include "QELMathVector2D.h"
 #include "QELSpecObject.h"
-#include "TIE_QELIDetail.h"
-#include "TIE_QELIGenerSpec.h"
-#include "TIE_QELISketch.h"
 #include "TIE_QELIView.h"
 
 namespace {
@@ -48,114 +45,34 @@ double Real(QELBaseUnknown* f, const char* name, double none = 0.0) {
   return F(f)->HasValue(Key(f, name), 0) ? F(f)->GetDouble(Key(f, name), 0) : none;
 }
 void SetReal(QELBaseUnknown* f, const char* name, double v) { F(f)->SetDouble(Key(f, name), v, 0); }
-void SetInt(QELBaseUnknown* f, const char* name, int v) { F(f)->SetInteger(Key(f, name), v, 0); }
-void SetLink(QELBaseUnknown* f, const char* name, QELBaseUnknown* v) {
-  F(f)->SetSpecObject(Key(f, name), QELISpecObject_var(v), 0);
+
+// The boxes view generation would have computed, by generated-view feature.
+std::map<const QELBaseUnknown*, std::vector<double>>& Boxes() {
+  static std::map<const QELBaseUnknown*, std::vector<double>> boxes;
+  return boxes;
+}
+
+bool ReadBox(QELBaseUnknown* generated, double box[4]) {
+  auto found = Boxes().find(generated->GetImpl());
+  if (found == Boxes().end()) return false;
+  for (int i = 0; i < 4; ++i) box[i] = found->second[static_cast<size_t>(i)];
+  return true;
 }
 
 }  // namespace
 
-// A view that answers QELIView; the generative ones also answer QELIGenerSpec, the
-// sketch ones QELISketch.
+// Every shipped view is a sketch: the converter's plane for a view answering no
+// sketch is seen on a test view that answers QELIView only.
 class MkupTestView : public DrwTestViewOps {
   QEL_DECLARE_CLASS
 };
-
-// A generative definition read from the view's "vx", "vy" (its 2D-to-3D vector) and
-// "DetailOp" (its detail operator).
-class MkupTestGenerSpec : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT SetPlanProj(const QELMathPlane&) { return E_NOTIMPL; }
-  QELMathPlane GetPlanProj() { return {}; }
-  HRESULT Set2Dto3DVector(const QELMathVector2D&) { return E_NOTIMPL; }
-  QELMathVector2D Get2Dto3DVector() { return {Real(GetImpl(), "vx"), Real(GetImpl(), "vy")}; }
-  HRESULT GetFilletRep(int&) { return E_NOTIMPL; }
-  HRESULT SetFilletRep(int) { return E_NOTIMPL; }
-  HRESULT GetGenerationOf(const char*, int&) { return E_NOTIMPL; }
-  HRESULT SetGenerationOf(const char*, int) { return E_NOTIMPL; }
-  int GetHiddenLinesMode() { return 0; }
-  HRESULT SetHiddenLinesMode(int) { return E_NOTIMPL; }
-  HRESULT AddDetail(const QELISketch_var&, const QELIView_var&, int) { return E_NOTIMPL; }
-  HRESULT GetDetailGeometry(int, QELMathPoint&, double&, QELMathDirection&) { return E_NOTIMPL; }
-  HRESULT GetDetailSketch(int, QELISketch*&, QELMathDirection&) { return E_NOTIMPL; }
-  int GetDetailCount() { return 0; }
-  QELISpecObject_var GetDetailOperator() {
-    QELBaseUnknown* view = GetImpl();
-    if (!F(view)->HasValue(Key(view, "DetailOp"), 0)) return {};
-    return QELISpecObject_var(F(view)->GetSpecObject(Key(view, "DetailOp"), 0), QELAdopt);
-  }
-  HRESULT AddSection(const QELISketch_var&, int, int, const QELMathDirection&, const QELIView_var&) { return E_NOTIMPL; }
-  HRESULT GetSection(int&, QELMathPoint*&, int&, QELMathDirection&) { return E_NOTIMPL; }
-  int GetSectionType() { return 0; }
-  int HasSection() { return 0; }
-  QELISpecObject_var GetSectionOperator() { return {}; }
-  HRESULT AddProjection(const QELISketch_var&, const QELMathDirection&, const QELIView_var&) { return E_NOTIMPL; }
-  int HasProjection() { return 0; }
-  QELISpecObject_var GetProjectionOperator() { return {}; }
-  HRESULT AddBreakView(QELISketch_var, const QELMathVector2D&, QELListValQELBaseUnknown_var,
-                       QELListValQELBaseUnknown_var, QELIView_var) {
-    return E_NOTIMPL;
-  }
-  QELISpecObject_var GetBreakViewOperator() { return {}; }
-  QELMathVector2D GetBreakDirection(HRESULT*, int) { return {}; }
-};
-
-// A detail operator unclipped while its "Clipping" is missing or 0.
-class MkupTestDetail : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT SetSketch(const QELISketch_var&) { return E_NOTIMPL; }
-  QELISketch_var GetSketch() { return {}; }
-  QELIView_var GetCalloutView() { return {}; }
-  QELMathDirection GetNormal() { return {}; }
-  HRESULT SetClipping() { return E_NOTIMPL; }
-  HRESULT RemoveClipping() { return E_NOTIMPL; }
-  int IsUnclipped() {
-    QELBaseUnknown* op = GetImpl();
-    return !F(op)->HasValue(Key(op, "Clipping"), 0) || F(op)->GetInteger(Key(op, "Clipping"), 0) == 0;
-  }
-};
-
-// The platform's sketch behaviour on the sketch views.
-class MkupTestSketch : public QELSketchExtISpecObject {
-  QEL_DECLARE_CLASS
-};
-
-QEL_IMPLEMENT_CLASS(MkupTestView, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "MkupView", "MkupGenView",
-                    "MkupSketchView")
-QEL_IMPLEMENT_CLASS(MkupTestGenerSpec, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "MkupGenView")
-QEL_IMPLEMENT_CLASS(MkupTestDetail, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "MkupDetailOp")
-QEL_IMPLEMENT_CLASS(MkupTestSketch, QELSketchExtISpecObject, DataExtension, "DraftingFeatureTests", "MkupSketchView")
+QEL_IMPLEMENT_CLASS(MkupTestView, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "MkupView")
 QEL_TIE(QELIView, MkupTestView, 5);
-QEL_TIE(QELIGenerSpec, MkupTestGenerSpec, 5);
-QEL_TIE(QELIDetail, MkupTestDetail, 5);
-QEL_TIE(QELISketch, MkupTestSketch, 6);
 
 namespace {
 
-using K = QELAttrKind;
-
-void DefineCatalog(QELCatalogDefinition& catalog) {
-  catalog.AddStartUp("MkupView");
-  catalog.AddStartUp("MkupSketchView");
-  catalog.AddStartUp("MkupGenView")
-      .AddAttribute("vx", K::Real)
-      .AddAttribute("vy", K::Real)
-      .AddAttribute("DetailOp", K::SpecObject)
-      .AddAttribute("HlrViewattr", K::SpecObject);
-  catalog.AddStartUp("MkupDetailOp").AddAttribute("Clipping", K::Integer);
-  catalog.AddStartUp("MkupHlr").AddAttribute("Box", K::List, K::Real);
-}
+void DefineCatalog(QELCatalogDefinition& catalog) { catalog.AddStartUp("MkupView"); }
 const bool registered = (QELCatalogRegistry::Register("MkupTestCatalog.feat", &DefineCatalog), true);
-
-// The generated box of the test's generated-view features: their "Box" list.
-bool ReadBox(QELBaseUnknown* generated, double box[4]) {
-  QELISpecAttrKey_var key = Key(generated, "Box");
-  if (!key || F(generated)->GetListSize(key) != 4) return false;
-  for (int i = 0; i < 4; ++i) box[i] = F(generated)->GetDouble(key, i + 1);
-  return true;
-}
 
 // Counts the placement commits dispatched for a make-up.
 class MkupCommits : public QELEventSubscriber {
@@ -194,16 +111,17 @@ struct MakeUpPtr {
   QELIDftViewMakeUp* operator->() const { return p; }
 };
 
+// A view and the make-up feature placing it.
+struct Placed {
+  QELIView_var view;
+  QELISpecObject_var makeUp;
+};
+
 class MkupConverterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
-    ASSERT_TRUE(_container);
-    QELICatalogManager_var manager(_container);
+    ASSERT_TRUE(_sample.Factory());
+    QELICatalogManager_var manager(Container());
     void* catalog = nullptr;
     ASSERT_EQ(manager->LoadCatalog("MkupTestCatalog.feat", "QELIContainer", &catalog), S_OK);
     static_cast<QELIContainer*>(catalog)->Release();
@@ -211,37 +129,44 @@ class MkupConverterTest : public ::testing::Test {
   }
   void TearDown() override {
     DrwSetGeneratedBoxReader(nullptr);
+    Boxes().clear();
     QELDrwSetRelationCreator(nullptr);
     LastRelationCall() = RelationCall();
-    _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
+
+  const QELIContainer_var& Container() const { return _sample.Container(); }
 
   QELISpecObject_var Make(const char* type) {
     void* found = nullptr;
-    if (FAILED(QELFindStartUp("QELISpecObject", type, "", _container, &found))) return {};
+    if (FAILED(QELFindStartUp("QELISpecObject", type, "", Container(), &found))) return {};
     QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
-    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), Container(), 0), QELAdopt);
   }
 
-  // A make-up for the view with its four parameters, as the drawing factory makes it.
-  QELISpecObject_var MakeUpFor(const QELISpecObject_var& view, double x, double y, double scale = 1.0,
-                               double angle = 0.0) {
-    QELISpecObject_var makeUp = Make("ViewMakeUp");
-    EXPECT_TRUE(makeUp);
-    if (!makeUp) return {};
-    if (view) SetLink(makeUp, "View", view);
-    QELIWskParmFactory_var factory(makeUp);
-    EXPECT_TRUE(factory);
-    SetParameter(makeUp, "X", factory->CreateLength("X", x));
-    SetParameter(makeUp, "Y", factory->CreateLength("Y", y));
-    SetParameter(makeUp, "Scale", factory->CreateReal("Scale", scale));
-    SetParameter(makeUp, "Angle", factory->CreateAngle("Angle", angle));
-    return makeUp;
+  // A view made by the factory with its make-up at (x, y), that scale and angle, on no
+  // sheet.
+  Placed MakeUpFor(double x, double y, double scale = 1.0, double angle = 0.0) {
+    Placed placed;
+    MakeUpPtr makeUp;
+    EXPECT_EQ(_sample.Factory()->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp.p)),
+              S_OK);
+    if (!makeUp.p) return placed;
+    QELIView* view = nullptr;
+    EXPECT_EQ(makeUp->GetView(view), S_OK);
+    placed.view = QELIView_var(view, QELAdopt);
+    EXPECT_EQ(makeUp->SetPosition(x, y), S_OK);
+    EXPECT_EQ(makeUp->SetScale(scale), S_OK);
+    EXPECT_EQ(makeUp->SetAngle(angle), S_OK);
+    void* base = nullptr;
+    makeUp->QueryInterface(IID_QELBaseUnknown, &base);
+    placed.makeUp = QELISpecObject_var(QELBaseUnknown_var(static_cast<QELBaseUnknown*>(base), QELAdopt));
+    return placed;
   }
-  static void SetParameter(QELBaseUnknown* makeUp, const char* name, const QELIWskParm_var& parameter) {
-    F(makeUp)->SetExternalObject(Key(makeUp, name), parameter, 0);
+  // A view made by the factory without any make-up.
+  QELIView_var LooseView() {
+    void* made = nullptr;
+    EXPECT_EQ(_sample.Factory()->CreateView(IID_QELIView, &made), S_OK);
+    return QELIView_var(static_cast<QELIView*>(made), QELAdopt);
   }
   static MakeUpPtr Light(QELBaseUnknown* feature) {
     MakeUpPtr ptr;
@@ -251,27 +176,45 @@ class MkupConverterTest : public ::testing::Test {
     return ptr;
   }
 
-  // A generative view placed by a make-up, with offset V, and a detail operator
-  // (clipping -1: none) whose generated box is box.
-  QELISpecObject_var GenerativeView(double vx, double vy, int clipping = -1, const std::vector<double>& box = {}) {
-    QELISpecObject_var view = Make("MkupGenView");
-    SetReal(view, "vx", vx);
-    SetReal(view, "vy", vy);
+  // Gives a factory view its 2D-to-3D vector V, a detail operator of the factory
+  // (clipping -1: none, 1: clipped) and the generated box view generation would have
+  // left (a generated-view feature, the draft catalog's "HlrView", in "HlrViewattr").
+  void MakeGenerative(const QELIView_var& view, double vx, double vy, int clipping = -1,
+                      std::vector<double> box = {}) {
+    QELIGenerSpec_var definition(view);
+    ASSERT_TRUE(definition);
+    if (vx != 0 || vy != 0) {
+      ASSERT_EQ(definition->Set2Dto3DVector(QELMathVector2D(vx, vy)), S_OK);
+    }
     if (clipping >= 0) {
-      QELISpecObject_var op = Make("MkupDetailOp");
-      SetInt(op, "Clipping", clipping);
-      SetLink(view, "DetailOp", op);
+      ASSERT_EQ(definition->AddDetail(QELISketch_var(), LooseView(), 0), S_OK);
+      QELIDetail_var op(definition->GetDetailOperator());
+      ASSERT_TRUE(op);
+      if (clipping) {
+        ASSERT_EQ(op->SetClipping(), S_OK);
+      }
+      ASSERT_EQ(op->IsUnclipped(), clipping ? 0 : 1);
     }
     if (!box.empty()) {
-      QELISpecObject_var generated = Make("MkupHlr");
-      for (double value : box) F(generated)->SetDouble(Key(generated, "Box"), value, 0);
-      SetLink(view, "HlrViewattr", generated);
+      QELISpecObject_var generated = Make("HlrView");
+      ASSERT_TRUE(generated);
+      QELISpecAttrKey_var geometry(
+          F(generated)->AddAttribute("GeneratedGeometry", QELAttrKind::List, QELAttrKind::Integer), QELAdopt);
+      F(generated)->SetInteger(geometry, 1, 0);
+      ASSERT_EQ(F(view)->SetSpecObject(Key(view, "HlrViewattr"), generated, 0), S_OK);
+      Boxes()[generated->GetImpl()] = std::move(box);
     }
+  }
+  // A factory view at (x, y), that scale and angle, with offset V, detail operator and
+  // generated box as MakeGenerative gives them.
+  QELIView_var GenerativeView(double vx, double vy, int clipping = -1, std::vector<double> box = {},
+                              double x = 0, double y = 0, double scale = 1.0, double angle = 0.0) {
+    QELIView_var view = MakeUpFor(x, y, scale, angle).view;
+    MakeGenerative(view, vx, vy, clipping, std::move(box));
     return view;
   }
 
-  QELDocument* _document = nullptr;
-  QELIContainer_var _container;
+  QELDrwSampleDrawing _sample;
 };
 
 constexpr double Exact = 1e-9;
@@ -286,8 +229,7 @@ void ExpectPoint(const QELMathPoint2D& got, double x, double y, double tolerance
 // ---------------------------------------------------------------- make-up
 
 TEST_F(MkupConverterTest, MakeUpReadsAndValuatesItsParameters) {
-  QELISpecObject_var view = Make("MkupView");
-  QELISpecObject_var makeUp = MakeUpFor(view, 10, 20, 2, 0.5);
+  auto [view, makeUp] = MakeUpFor(10, 20, 2, 0.5);
   MakeUpPtr light = Light(makeUp);
   ASSERT_TRUE(light.p);
   double x = 0, y = 0, scale = 0, angle = 0;
@@ -317,7 +259,7 @@ TEST_F(MkupConverterTest, MakeUpReadsAndValuatesItsParameters) {
 }
 
 TEST_F(MkupConverterTest, MakeUpRefusesZeroAndNonFiniteValuesAndAnswersWithoutParameters) {
-  QELISpecObject_var makeUp = MakeUpFor(Make("MkupView"), 1, 2, 3, 0.1);
+  QELISpecObject_var makeUp = MakeUpFor(1, 2, 3, 0.1).makeUp;
   MakeUpPtr light = Light(makeUp);
   EXPECT_EQ(light->SetScale(0.0), E_INVALIDARG);
   EXPECT_EQ(light->SetScale(std::nan("")), E_INVALIDARG);
@@ -345,11 +287,11 @@ TEST_F(MkupConverterTest, MakeUpRefusesZeroAndNonFiniteValuesAndAnswersWithoutPa
 }
 
 TEST_F(MkupConverterTest, ScaleFactorFollowsTheSheetScaleOnly) {
-  QELISpecObject_var sheet = Make("Sheet");
-  QELISpecObject_var makeUp = MakeUpFor(Make("MkupView"), 0, 0);
-  F(sheet)->SetSpecObject(Key(sheet, "ViewMU"), makeUp, 0);  // the sheet becomes its father
-  SetReal(sheet, "Scale", 2);
+  QELISpecObject_var sheet(_sample.Sheet());
+  QELISpecObject_var makeUp = MakeUpFor(0, 0).makeUp;
   MakeUpPtr light = Light(makeUp);
+  ASSERT_EQ(_sample.Sheet()->AddViewMakeUp(light.p, 1), S_OK);  // the sheet becomes its father
+  SetReal(sheet, "Scale", 2);
   EXPECT_EQ(light->SetScale(5), S_OK);
   EXPECT_EQ(Real(makeUp, "ScaleFactor"), 2.5);
   // A sheet without a usable scale leaves the factor as it was.
@@ -357,7 +299,7 @@ TEST_F(MkupConverterTest, ScaleFactorFollowsTheSheetScaleOnly) {
   EXPECT_EQ(light->SetScale(8), S_OK);
   EXPECT_EQ(Real(makeUp, "ScaleFactor"), 2.5);
   // A father that is not a sheet: the scale changes, the factor is left unset.
-  QELISpecObject_var loose = MakeUpFor(Make("MkupView"), 0, 0);
+  QELISpecObject_var loose = MakeUpFor(0, 0).makeUp;
   MakeUpPtr other = Light(loose);
   EXPECT_EQ(other->SetScale(4), S_OK);
   EXPECT_EQ(Real(loose, "ScaleFactor", -1), -1);
@@ -365,8 +307,10 @@ TEST_F(MkupConverterTest, ScaleFactorFollowsTheSheetScaleOnly) {
 }
 
 TEST_F(MkupConverterTest, FrameIsShownUntilSetAndItsChangeIsNotified) {
-  QELISpecObject_var makeUp = MakeUpFor(Make("MkupView"), 0, 0);
+  QELISpecObject_var makeUp = MakeUpFor(0, 0).makeUp;
   MakeUpPtr light = Light(makeUp);
+  // The factory sets the flag from the settings; a make-up of older data has none.
+  ASSERT_EQ(F(makeUp)->UnsetValue(Key(makeUp, "FrameVisu"), 0), S_OK);
   int visible = 7;
   EXPECT_FALSE(F(makeUp)->HasValue(Key(makeUp, "FrameVisu"), 0));
   EXPECT_EQ(light->GetFrameVisu(visible), S_OK);
@@ -383,8 +327,8 @@ TEST_F(MkupConverterTest, FrameIsShownUntilSetAndItsChangeIsNotified) {
 }
 
 TEST_F(MkupConverterTest, RelationArgumentsAndAbsentRelations) {
-  QELISpecObject_var reference = MakeUpFor(Make("MkupView"), 10, 10);
-  QELISpecObject_var placed = MakeUpFor(Make("MkupView"), 10, 40);
+  QELISpecObject_var reference = MakeUpFor(10, 10).makeUp;
+  QELISpecObject_var placed = MakeUpFor(10, 40).makeUp;
   MakeUpPtr ref = Light(reference);
   MakeUpPtr own = Light(placed);
 
@@ -410,8 +354,7 @@ TEST_F(MkupConverterTest, RelationArgumentsAndAbsentRelations) {
 }
 
 TEST_F(MkupConverterTest, EachChangedParameterCommitsOnceAndConnectingTwiceAddsNothing) {
-  QELISpecObject_var view = Make("MkupView");
-  QELISpecObject_var makeUp = MakeUpFor(view, 0, 0);
+  QELISpecObject_var makeUp = MakeUpFor(0, 0).makeUp;
   MakeUpPtr light = Light(makeUp);
   QELBaseUnknown_var holder(new MkupCommits, QELAdopt);
   auto* commits = static_cast<MkupCommits*>(static_cast<QELBaseUnknown*>(holder));
@@ -453,8 +396,7 @@ TEST_F(MkupConverterTest, ViewToSheetIsPositionPlusScaledRotation) {
       {-5, 7, 0.5, QELPI, 4, 2, -7, 6},       // half turn, half scale
   };
   for (const Case& c : cases) {
-    QELISpecObject_var view = Make("MkupView");
-    MakeUpFor(view, c.x, c.y, c.scale, c.angle);
+    QELIView_var view = MakeUpFor(c.x, c.y, c.scale, c.angle).view;
     QELDrwCoordConverter converter{QELIView_var(view)};
     ExpectPoint(converter.ViewToSheet(QELMathPoint2D(c.px, c.py)), c.sx, c.sy);
     ExpectPoint(converter.SheetToView(QELMathPoint2D(c.sx, c.sy)), c.px, c.py);
@@ -480,14 +422,12 @@ TEST_F(MkupConverterTest, GenerativeOffsetAndDetailCentring) {
       {1, 3, 4, 108, 114},  // clipped: p lands at P + s R (V + p)
   };
   for (const Case& c : cases) {
-    QELISpecObject_var view = GenerativeView(c.vx, c.vy, c.clipping, {0, 0, 10, 20});
-    MakeUpFor(view, 100, 100);
+    QELIView_var view = GenerativeView(c.vx, c.vy, c.clipping, {0, 0, 10, 20}, 100, 100);
     QELDrwCoordConverter converter{QELIView_var(view)};
     ExpectPoint(converter.ViewToSheet(QELMathPoint2D(5, 10)), c.sx, c.sy);
   }
   // Unclipped without a generated box: no centring either.
-  QELISpecObject_var nobox = GenerativeView(0, 0, 0);
-  MakeUpFor(nobox, 100, 100);
+  QELIView_var nobox = GenerativeView(0, 0, 0, {}, 100, 100);
   ExpectPoint(QELDrwCoordConverter(QELIView_var(nobox)).ViewToSheet(QELMathPoint2D(5, 10)), 105, 110);
 }
 
@@ -496,8 +436,7 @@ TEST_F(MkupConverterTest, RoundTripsAreExactForRotatedScaledViews) {
   const double scales[] = {1.0, 2.0, 0.125, 37.5};
   for (double angle : angles)
     for (double scale : scales) {
-      QELISpecObject_var view = GenerativeView(12.5, -3.25);
-      MakeUpFor(view, 210.0, -47.5, scale, angle);
+      QELIView_var view = GenerativeView(12.5, -3.25, -1, {}, 210.0, -47.5, scale, angle);
       QELDrwCoordConverter converter{QELIView_var(view)};
       for (const QELMathPoint2D& q : {QELMathPoint2D(0, 0), QELMathPoint2D(123.456, -789.01), QELMathPoint2D(1e3, 5e2)}) {
         ExpectPoint(converter.ViewToSheet(converter.SheetToView(q)), q.GetX(), q.GetY());
@@ -517,8 +456,7 @@ TEST_F(MkupConverterTest, RoundTripsAreExactForRotatedScaledViews) {
 }
 
 TEST_F(MkupConverterTest, ZeroScaleIsRefusedAndStaysInvertible) {
-  QELISpecObject_var view = Make("MkupView");
-  QELISpecObject_var makeUp = MakeUpFor(view, 4, 5, 2);
+  auto [view, makeUp] = MakeUpFor(4, 5, 2);
   // Old data may hold a zero scale: the parameter is valuated directly.
   QELDftViewMakeUp::GetParameter(makeUp, "Scale")->Valuate(0.0);
   QELDrwCoordConverter converter;
@@ -528,7 +466,8 @@ TEST_F(MkupConverterTest, ZeroScaleIsRefusedAndStaysInvertible) {
 }
 
 TEST_F(MkupConverterTest, ViewWithoutMakeUpSitsAtTheOrigin) {
-  QELISpecObject_var view = GenerativeView(2, 3);
+  QELIView_var view = LooseView();
+  MakeGenerative(view, 2, 3);
   QELDrwCoordConverter converter{QELIView_var(view)};
   ExpectPoint(converter.ViewToSheet(QELMathPoint2D(1, 1)), 3, 4);  // still offset by V
 }
@@ -549,7 +488,7 @@ TEST_F(MkupConverterTest, DefaultPlanesAndTheSketchPlane) {
   ExpectPoint(yz.SpaceToView(QELMathPoint(9, 1, 2)), 1, 2);
 
   // A sketch view lies in the plane of the sketch's absolute axis.
-  QELISpecObject_var sketched = Make("MkupSketchView");
+  QELIView_var sketched = LooseView();
   QELISketch_var sketch(sketched);
   ASSERT_TRUE(sketch);
   const double origin[3] = {1, 2, 3}, u[3] = {0, 0, 1}, v[3] = {1, 0, 0};
@@ -571,10 +510,8 @@ TEST_F(MkupConverterTest, DefaultPlanesAndTheSketchPlane) {
 }
 
 TEST_F(MkupConverterTest, CopiesConvertAsTheirSourceAfterItIsGone) {
-  QELISpecObject_var view = GenerativeView(1, 2);
-  MakeUpFor(view, 30, 40, 3, 0.7);
-  QELISpecObject_var other = Make("MkupView");
-  MakeUpFor(other, -1, -1);
+  QELIView_var view = GenerativeView(1, 2, -1, {}, 30, 40, 3, 0.7);
+  QELIView_var other = MakeUpFor(-1, -1).view;
 
   auto source = std::make_unique<QELDrwCoordConverter>(QELIView_var(view));
   QELDrwCoordConverter copy(*source);
@@ -614,10 +551,8 @@ TEST_F(MkupConverterTest, CopiesConvertAsTheirSourceAfterItIsGone) {
 }
 
 TEST_F(MkupConverterTest, ReusedConverterAnswersForTheNewViewOnly) {
-  QELISpecObject_var generative = GenerativeView(50, 60);
-  MakeUpFor(generative, 10, 10, 2, 0.4);
-  QELISpecObject_var detail2D = Make("MkupView");  // no generative definition
-  MakeUpFor(detail2D, 7, 8);
+  QELIView_var generative = GenerativeView(50, 60, -1, {}, 10, 10, 2, 0.4);
+  QELIView_var detail2D = MakeUpFor(7, 8).view;  // no offset of its own
 
   QELDrwCoordConverter converter{QELIView_var(generative)};
   ASSERT_EQ(converter.ModifyBaseView(QELIView_var(detail2D)), S_OK);
@@ -632,30 +567,31 @@ TEST_F(MkupConverterTest, ReusedConverterAnswersForTheNewViewOnly) {
 // ---------------------------------------------------------------- drawing services
 
 TEST_F(MkupConverterTest, DrawingServicesKeepConvertersOfTheirOwn) {
-  QELISpecObject_var root = Make("DrwDrawing");
-  QELIDrawingServices_var services(root);
+  // The sample's drawing has a current view already: a new drawing of the factory.
+  void* made = nullptr;
+  ASSERT_EQ(_sample.Factory()->CreateDrawing(IID_QELIDrawing, &made), S_OK);
+  QELIDrawing_var drawing(static_cast<QELIDrawing*>(made), QELAdopt);
+  QELIDrawingServices_var services(drawing);
   ASSERT_TRUE(services);
   EXPECT_EQ(services->GetCoordConverter(), nullptr);  // no current view yet
 
-  QELISpecObject_var sheetFeature = Make("Sheet");
-  QELISheet_var sheet(sheetFeature);
-  QELIDrawing_var drawing(root);
+  made = nullptr;
+  ASSERT_EQ(_sample.Factory()->CreateSheet(IID_QELISheet, &made), S_OK);
+  QELISheet_var sheet(static_cast<QELISheet*>(made), QELAdopt);
   ASSERT_TRUE(sheet && drawing);
-  QELISpecObject_var view = Make("MkupView");
-  QELISpecObject_var makeUp = MakeUpFor(view, 20, 30);
+  auto [view, makeUp] = MakeUpFor(20, 30);
   MakeUpPtr light = Light(makeUp);
   ASSERT_EQ(sheet->AddViewMakeUp(light.p, 1), S_OK);
   drawing->AddSheet(sheet);
   drawing->SetCurrentSheet(sheet);
-  sheet->SetCurrentView(QELIView_var(view));
+  sheet->SetCurrentView(view);
 
-  QELDrwCoordConverter* made = services->GetCoordConverter();
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(services->GetCoordConverter(), made);  // kept
-  ExpectPoint(made->ViewToSheet(QELMathPoint2D(1, 1)), 21, 31);
+  QELDrwCoordConverter* converter = services->GetCoordConverter();
+  ASSERT_NE(converter, nullptr);
+  EXPECT_EQ(services->GetCoordConverter(), converter);  // kept
+  ExpectPoint(converter->ViewToSheet(QELMathPoint2D(1, 1)), 21, 31);
 
-  QELISpecObject_var other = Make("MkupView");
-  MakeUpFor(other, -4, 0, 2);
+  QELIView_var other = MakeUpFor(-4, 0, 2).view;
   QELDrwCoordConverter given{QELIView_var(other)};
   services->SetCoordConverter(&given);
   QELDrwCoordConverter* kept = services->GetCoordConverter();

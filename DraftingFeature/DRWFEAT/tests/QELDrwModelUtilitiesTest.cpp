@@ -3,166 +3,52 @@
 #include <string>
 #include <vector>
 
-#include "QELDrwTestMakeUpOps.h"
-#include "QELCatalog.h"
-#include "QELDocument.h"
+#include "QELDrwInstanciate.h"
 #include "QELDrwModelNotifications.h"
 #include "QELDrwModelUtilities.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELEventSubscriber.h"
 #include "QELI2DDetail.h"
-#include "QELI2DDitto.h"
-#include "QELICatalogManager.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
 #include "QELIDftViewMakeUp.h"
-#include "QELIFormatable.h"
-#include "QELIModelEvents.h"
 #include "QELIDrawing.h"
-#include "QELIGenDimStorage.h"
+#include "QELIDrwDressUp.h"
+#include "QELIModelEvents.h"
 #include "QELISheet.h"
-#include "QELISheetFrame.h"
 #include "QELISpecAttrAccess.h"
 #include "QELISpecAttrKey.h"
+#include "QELIView.h"
+#include "QELIWskParm.h"
 #include "QELPathElement.h"
-#include "TIE_QELI2DDetail.h"
-#include "TIE_QELI2DDitto.h"
-#include "QELDrwTestViewOps.h"
-#include "TIE_QELIDftViewMakeUp.h"
-#include "TIE_QELISheet.h"
-#include "TIE_QELIView.h"
-
-// Stand-ins for the view, make-up, sheet, detail and detail instance features.
-class DrwNtfTestView : public DrwTestViewOps {
-  QEL_DECLARE_CLASS
-};
-
-class DrwNtfTestSheet : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  QELUnicodeString GetComment() { return {}; }
-  double GetScale() { return 1; }
-  QELIDrawing_var GetDrawing() { return {}; }
-  HRESULT ConvertToDetailSheet() { return E_NOTIMPL; }
-  HRESULT IsDetail(int&) { return E_NOTIMPL; }
-  QELIView_var GetCurrentView() { return QELIView_var(); }
-  HRESULT GetCurrentViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
-  QELIView_var GetBackgroundView() { return {}; }
-  HRESULT GetBackgroundViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
-  QELIView_var GetMainView() { return {}; }
-  HRESULT GetMainViewMakeUp(QELIDftViewMakeUp**) { return E_NOTIMPL; }
-  QELListVal<QELISpecObject_var> GetViewList() { return {}; }
-  QELISheetFrame_var GetSheetFrame() { return {}; }
-  QELListValQELBaseUnknown_var GetGenDimList() { return {}; }
-  void SetComment(const QELUnicodeString&) {}
-  void SetScale(double&) {}
-  HRESULT SetCurrentViewMakeUp(QELIDftViewMakeUp*) { return E_NOTIMPL; }
-  void SetCurrentView(QELIView_var) {}
-  void SetPickMode(int&) {}
-  void AddGenDim(QELIGenDimStorage_var) {}
-  void RemoveGenDim(QELIGenDimStorage_var) {}
-  HRESULT AddViewMakeUp(QELIDftViewMakeUp*, int) { return E_NOTIMPL; }
-  void AddView(QELIView_var, double, double) {}
-  void DuplicatePropertiesFrom(QELISheet_var) {}
-  int GetViewAddedFlag() { return 0; }
-  void SetViewAddedFlag(int&) {}
-  int IsCurrent() { return 0; }
-  int GetFramePoints(double&, double&, double&, double&) { return 0; }
-  QELIFormatable_var GetFormat() { return QELIFormatable_var(); }
-  void SetFormat(QELISpecObject_var) {}
-  int GetProjectionMethod() { return 0; }
-  void SetProjectionMethod(int) {}
-};
-
-class DrwNtfTestMakeUp : public QELBaseUnknown, public DrwTestMakeUpOps {
-  QEL_DECLARE_CLASS
-};
-
-class DrwNtfTestDetail : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
-};
-
-// An instance: its "Detail" holds the detail it places.
-class DrwNtfTestDitto : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT GetDetail(const IID& iid, void** out) {
-    *out = nullptr;
-    QELISpecAttrAccess_var access(GetImpl());
-    QELISpecAttrKey* key = access ? access->GetAttrKey("Detail") : nullptr;
-    if (!key) return E_FAIL;
-    QELISpecObject* detail = access->GetSpecObject(key, 1);
-    key->Release();
-    if (!detail) return E_FAIL;
-    HRESULT rc = detail->QueryInterface(iid, out);
-    detail->Release();
-    return rc;
-  }
-  HRESULT SetTransformation(const double*) { return E_NOTIMPL; }
-  HRESULT GetTransformation(double*) { return E_NOTIMPL; }
-};
-
-QEL_IMPLEMENT_CLASS(DrwNtfTestView, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwNtfView")
-QEL_IMPLEMENT_CLASS(DrwNtfTestSheet, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwNtfSheet")
-QEL_IMPLEMENT_CLASS(DrwNtfTestMakeUp, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwNtfMakeUp")
-QEL_IMPLEMENT_CLASS(DrwNtfTestDetail, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwNtfDetail")
-QEL_IMPLEMENT_CLASS(DrwNtfTestDitto, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwNtfDitto")
-QEL_TIE(QELIView, DrwNtfTestView, 5);
-QEL_TIE(QELISheet, DrwNtfTestSheet, 5);
-QEL_TIE(QELIDftViewMakeUp, DrwNtfTestMakeUp, 5);
-QEL_TIE(QELI2DDetail, DrwNtfTestDetail, 5);
-QEL_TIE(QELI2DDitto, DrwNtfTestDitto, 5);
 
 namespace {
 
-void DefineCatalog(QELCatalogDefinition& catalog) {
-  catalog.AddStartUp("DrwNtfView");
-  catalog.AddStartUp("DrwNtfLiteral");
-  catalog.AddStartUp("DrwNtfMakeUp")
-      .AddAttribute("View", QELAttrKind::SpecObject)
-      .AddAttribute("Scale", QELAttrKind::SpecObject);
-  catalog.AddStartUp("DrwNtfSheet").AddAttribute("Children", QELAttrKind::List, QELAttrKind::Component);
-  catalog.AddStartUp("DrwNtfFolder").AddAttribute("Children", QELAttrKind::List, QELAttrKind::Component);
-  catalog.AddStartUp("DrwNtfDetail").AddAttribute("Children", QELAttrKind::List, QELAttrKind::Component);
-  catalog.AddStartUp("DrwNtfDitto").AddAttribute("Detail", QELAttrKind::SpecObject);
-}
-const bool registered = (QELCatalogRegistry::Register("DrwNtfTestCatalog.feat", &DefineCatalog), true);
-
 class DrwNtfListener : public QELEventSubscriber {
  public:
-  void Heard(QELBaseUnknown*, QELNotification* notification, void*, QELCallback) {
+  void Heard(QELBaseUnknown* publisher, QELNotification* notification, void*, QELCallback) {
+    publishers.push_back(QELBaseUnknown_var(publisher));
     classes.push_back(notification->IsA());
     auto* modify = static_cast<QELModify*>(notification);
     objects.push_back(modify->GetObject());
   }
   std::vector<std::string> classes;
   std::vector<QELBaseUnknown_var> objects;
+  std::vector<QELBaseUnknown_var> publishers;
 };
 
+// The sample drawing: views and make-ups made by its factory, 2D details of the draft
+// catalog (the factory makes none on this platform).
 class DrwModelUtilitiesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
-    ASSERT_TRUE(_container);
-    QELICatalogManager_var manager(_container);
-    void* catalog = nullptr;
-    ASSERT_EQ(manager->LoadCatalog("DrwNtfTestCatalog.feat", "QELIContainer", &catalog), S_OK);
-    static_cast<QELIContainer*>(catalog)->Release();
+  QELISpecObject_var Made(HRESULT (QELIDrwFactory::*create)(const IID&, void**)) {
+    void* made = nullptr;
+    if (FAILED((_drawing.Factory()->*create)(IID_QELISpecObject, &made)) || !made) return {};
+    return QELISpecObject_var(static_cast<QELISpecObject*>(made), QELAdopt);
   }
-  void TearDown() override {
-    _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
-  }
-
+  // A view the factory made, on no sheet and placed by no make-up.
+  QELISpecObject_var LooseView() { return Made(&QELIDrwFactory::CreateView); }
   QELISpecObject_var Make(const char* type) {
-    void* found = nullptr;
-    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found))) return {};
-    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
-    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _drawing.Container());
   }
   static void Set(const QELISpecObject_var& owner, const char* name, const QELISpecObject_var& value) {
     QELISpecAttrAccess_var access(owner);
@@ -171,16 +57,30 @@ class DrwModelUtilitiesTest : public ::testing::Test {
     EXPECT_EQ(access->SetSpecObject(key, value, 0), S_OK);
     key->Release();
   }
-  QELISpecObject_var MakeUpFor(const QELISpecObject_var& view, const QELISpecObject_var& father = {}) {
-    QELISpecObject_var makeUp = Make("DrwNtfMakeUp");
-    Set(makeUp, "View", view);
-    if (father) Set(father, "Children", makeUp);
-    return makeUp;
-  }
   static QELIDftViewMakeUp* AsMakeUp(const QELISpecObject_var& feature) {
     void* out = nullptr;
     feature->QueryInterface(IID_QELIDftViewMakeUp, &out);
     return static_cast<QELIDftViewMakeUp*>(out);
+  }
+  // A make-up of the factory placing the view; on the sheet when one is given.
+  QELISpecObject_var MakeUpFor(const QELISpecObject_var& view, const QELISheet_var& sheet = {}) {
+    QELISpecObject_var makeUp = Made(&QELIDrwFactory::CreateViewMakeUp);
+    Set(makeUp, "View", view);
+    if (sheet) {
+      QELIDftViewMakeUp* light = AsMakeUp(makeUp);
+      EXPECT_EQ(sheet->AddViewMakeUp(light, 1), S_OK);
+      if (light) light->Release();
+    }
+    return makeUp;
+  }
+  // The make-up placing a view of the sample drawing, as a feature.
+  QELISpecObject_var MakeUpOf(const QELIView_var& view) {
+    QELIDftViewMakeUp* makeUp = _drawing.MakeUpOf(view);
+    if (!makeUp) return {};
+    void* feature = nullptr;
+    makeUp->QueryInterface(IID_QELISpecObject, &feature);
+    makeUp->Release();
+    return QELISpecObject_var(static_cast<QELISpecObject*>(feature), QELAdopt);
   }
   static bool Same(QELBaseUnknown* a, QELBaseUnknown* b) { return a && b && a->IsEqual(b); }
   static bool Same(QELIDftViewMakeUp* a, const QELISpecObject_var& b) {
@@ -190,20 +90,19 @@ class DrwModelUtilitiesTest : public ::testing::Test {
     return held->IsEqual(b);
   }
 
-  QELDocument* _document = nullptr;
-  QELIContainer_var _container;
+  QELDrwSampleDrawing _drawing;
 };
 
 TEST_F(DrwModelUtilitiesTest, FindViewMakeUpAnswersTheFirstMakeUpPointingToTheView) {
-  QELISpecObject_var view = Make("DrwNtfView");
+  QELISpecObject_var view = LooseView();
   QELIView_var asView(view);
   ASSERT_TRUE(asView);
   QELIDftViewMakeUp* makeUp = reinterpret_cast<QELIDftViewMakeUp*>(0x1);
   EXPECT_EQ(QELFindViewMakeUp(asView, makeUp), E_FAIL);
   EXPECT_EQ(makeUp, nullptr);
 
-  QELISpecObject_var notAMakeUp = MakeUpFor(Make("DrwNtfView"));
-  QELISpecObject_var first = MakeUpFor(view);
+  QELISpecObject_var notAMakeUp = MakeUpFor(LooseView());
+  QELISpecObject_var first = MakeUpFor(view, _drawing.Sheet());
   QELISpecObject_var second = MakeUpFor(view);
   ASSERT_EQ(QELFindViewMakeUp(asView, makeUp), S_OK);
   EXPECT_TRUE(Same(makeUp, first));
@@ -215,36 +114,35 @@ TEST_F(DrwModelUtilitiesTest, FindViewMakeUpAnswersTheFirstMakeUpPointingToTheVi
 }
 
 TEST_F(DrwModelUtilitiesTest, SheetOfAViewIsTheFatherOfItsMakeUp) {
-  QELISpecObject_var sheet = Make("DrwNtfSheet");
-  QELISpecObject_var folder = Make("DrwNtfFolder");
-  QELISpecObject_var onSheet = Make("DrwNtfView"), inFolder = Make("DrwNtfView"), loose = Make("DrwNtfView");
-  MakeUpFor(onSheet, sheet);
-  MakeUpFor(inFolder, folder);
+  QELIView_var onSheet = _drawing.AddView(1, 100., 100.);
+  // A make-up held by a feature that is no sheet: a 2D detail's feature list.
+  QELISpecObject_var detail = Make("DrwDetail");
+  QELISpecObject_var inDetail = LooseView(), loose = LooseView();
+  Set(detail, "_FtrList", MakeUpFor(inDetail));
   MakeUpFor(loose);
   QELISheet* found = nullptr;
-  QELIView_var view(onSheet);
-  ASSERT_EQ(QELFindSheetFromView(view, found), S_OK);
-  EXPECT_TRUE(Same(found, sheet));
+  ASSERT_EQ(QELFindSheetFromView(onSheet, found), S_OK);
+  EXPECT_TRUE(Same(found, _drawing.Sheet()));
   found->Release();
-  view = QELIView_var(inFolder);
+  QELIView_var view(inDetail);
   EXPECT_EQ(QELFindSheetFromView(view, found), S_OK);  // a father that is no sheet
   EXPECT_EQ(found, nullptr);
   view = QELIView_var(loose);
   EXPECT_EQ(QELFindSheetFromView(view, found), E_FAIL);  // a make-up without father
-  view = QELIView_var(Make("DrwNtfView"));
+  view = QELIView_var(LooseView());
   EXPECT_EQ(QELFindSheetFromView(view, found), E_FAIL);  // no make-up at all
 }
 
 TEST_F(DrwModelUtilitiesTest, CommitsDispatchTheirNotificationForTheMakeUp) {
-  QELISpecObject_var view = Make("DrwNtfView");
-  QELISpecObject_var makeUp = MakeUpFor(view, Make("DrwNtfSheet"));
+  QELIView_var view = _drawing.AddView(1, 100., 100.);
+  QELISpecObject_var makeUp = MakeUpOf(view);
+  ASSERT_TRUE(makeUp);
   QELBaseUnknown_var holder(new DrwNtfListener, QELAdopt);
   auto* listener = static_cast<DrwNtfListener*>(static_cast<QELBaseUnknown*>(holder));
   listener->AddCallback(makeUp, "QELModify", static_cast<QELCallbackMethod>(&DrwNtfListener::Heard));
 
-  QELIView_var asView(view);
-  EXPECT_EQ(QELCommitMatrixModification(asView), S_OK);
-  EXPECT_EQ(QELCommitStatusModification(asView), S_OK);
+  EXPECT_EQ(QELCommitMatrixModification(view), S_OK);
+  EXPECT_EQ(QELCommitStatusModification(view), S_OK);
   ASSERT_EQ(listener->classes, (std::vector<std::string>{"QELModifyPositionMatrix", "QELModifyStatus"}));
   EXPECT_TRUE(Same(listener->objects[0], makeUp));
   EXPECT_TRUE(Same(listener->objects[1], makeUp));
@@ -252,20 +150,25 @@ TEST_F(DrwModelUtilitiesTest, CommitsDispatchTheirNotificationForTheMakeUp) {
   QELIView_var empty;
   EXPECT_EQ(QELCommitMatrixModification(empty), E_FAIL);
   EXPECT_EQ(QELCommitStatusModification(empty), E_FAIL);
-  QELIView_var alone(Make("DrwNtfView"));
+  QELIView_var alone(LooseView());
   EXPECT_EQ(QELCommitMatrixModification(alone), E_FAIL);
   EXPECT_EQ(listener->classes.size(), 2u);
 }
 
+// The sheet is connected to the view's make-up and to the view itself: two routes to
+// the sheet, one notification heard there.
 TEST_F(DrwModelUtilitiesTest, VisuConnectionsPassAViewsEventsToItsMakeUpAndFather) {
-  QELISpecObject_var sheet = Make("DrwNtfSheet");
-  QELISpecObject_var view = Make("DrwNtfView");
-  Set(sheet, "Children", view);
-  QELISpecObject_var makeUp = MakeUpFor(view);
+  QELIView_var asView = _drawing.AddView(1, 100., 100.);
+  QELISpecObject_var view(asView);
+  QELISpecObject_var makeUp = MakeUpOf(asView);
+  ASSERT_TRUE(view && makeUp);
+  QELISpecObject_var father(view->GetFather(), QELAdopt);
+  ASSERT_TRUE(Same(father, _drawing.Sheet()));
   QELBaseUnknown_var holder(new DrwNtfListener, QELAdopt);
   auto* listener = static_cast<DrwNtfListener*>(static_cast<QELBaseUnknown*>(holder));
   listener->AddCallback(makeUp, "QELModifyViewUpdate", static_cast<QELCallbackMethod>(&DrwNtfListener::Heard));
-  listener->AddCallback(sheet, "QELModifyViewUpdate", static_cast<QELCallbackMethod>(&DrwNtfListener::Heard));
+  listener->AddCallback(_drawing.Sheet(), "QELModifyViewUpdate",
+                        static_cast<QELCallbackMethod>(&DrwNtfListener::Heard));
 
   QELBaseUnknown_var feature(view);
   EXPECT_EQ(QELDoVisuConnections(feature), S_OK);
@@ -274,49 +177,74 @@ TEST_F(DrwModelUtilitiesTest, VisuConnectionsPassAViewsEventsToItsMakeUpAndFathe
   events->Dispatch(update);
   update->Release();
   EXPECT_EQ(listener->classes.size(), 2u);  // once on the make-up, once on the sheet
+  ASSERT_EQ(listener->publishers.size(), 2u);
+  EXPECT_TRUE(Same(listener->publishers[0], makeUp));
+  EXPECT_TRUE(Same(listener->publishers[1], _drawing.Sheet()));
   QELBaseUnknown_var none;
   EXPECT_EQ(QELDoVisuConnections(none), S_OK);
 }
 
+// The factory's make-up keeps its position, scale and angle as knowledge parameters:
+// each reader hands out the parameter the attribute holds, as a feature.
 TEST_F(DrwModelUtilitiesTest, LiteralsAreTheFeaturesTheMakeUpHolds) {
-  QELISpecObject_var makeUp = MakeUpFor(Make("DrwNtfView"));
-  QELISpecObject_var scale = Make("DrwNtfLiteral");
-  Set(makeUp, "Scale", scale);
+  QELIView_var view = _drawing.AddView(1, 120., 80., 0.5);
+  QELISpecObject_var makeUp = MakeUpOf(view);
+  ASSERT_TRUE(makeUp);
   QELIDftViewMakeUp* light = AsMakeUp(makeUp);
   ASSERT_NE(light, nullptr);
-  EXPECT_TRUE(Same(GetScaleAsLiteral(light), scale));
-  EXPECT_FALSE(GetAngleAsLiteral(light));  // the make-up has no such attribute
-  EXPECT_FALSE(GetXAsLiteral(light));
+  struct Case {
+    QELISpecObject_var (*read)(QELIDftViewMakeUp*);
+    const char* attribute;
+    double value;
+  } cases[] = {{&GetScaleAsLiteral, "Scale", 0.5},
+               {&GetAngleAsLiteral, "Angle", 0.},
+               {&GetXAsLiteral, "X", 120.},
+               {&GetYAsLiteral, "Y", 80.}};
+  QELISpecAttrAccess_var access(makeUp);
+  for (const Case& c : cases) {
+    QELISpecObject_var literal = c.read(light);
+    ASSERT_TRUE(literal) << c.attribute;
+    QELISpecAttrKey* key = access->GetAttrKey(c.attribute);
+    ASSERT_NE(key, nullptr) << c.attribute;
+    QELBaseUnknown_var held(access->GetExternalObject(key, 1), QELAdopt);
+    key->Release();
+    EXPECT_TRUE(Same(literal, held)) << c.attribute;
+    EXPECT_EQ(literal->GetName().ToUTF8(), c.attribute);
+    QELIWskParm_var parameter(literal);
+    ASSERT_TRUE(parameter) << c.attribute;
+    EXPECT_DOUBLE_EQ(parameter->AsReal(), c.value) << c.attribute;
+  }
   EXPECT_FALSE(GetYAsLiteral(nullptr));
   light->Release();
 }
 
+// A text of a view's dress-up: the drawing holds the sheet, the sheet the view, the
+// view its dress-up and the dress-up the text.
 TEST_F(DrwModelUtilitiesTest, PathOfAFeatureRunsFromTheRootDownToIt) {
-  QELISpecObject_var root = Make("DrwNtfFolder"), middle = Make("DrwNtfFolder"), low = Make("DrwNtfFolder");
-  QELISpecObject_var leaf = Make("DrwNtfView");
-  Set(root, "Children", middle);
-  Set(middle, "Children", low);
-  Set(low, "Children", leaf);
-  QELBaseUnknown_var object(leaf);
+  QELIView_var view = _drawing.AddView(1, 100., 100.);
+  QELISpecObject_var text = Make("DrwText");
+  ASSERT_EQ(view->AddText(text), S_OK);
+  QELBaseUnknown_var object(text);
   QELPathElement* path = nullptr;
   ASSERT_EQ(QELCreatePathElem(object, path), S_OK);
   ASSERT_NE(path, nullptr);
-  ASSERT_EQ(path->GetSize(), 4);
-  EXPECT_TRUE(Same((*path)[0], root));
-  EXPECT_TRUE(Same((*path)[1], middle));
-  EXPECT_TRUE(Same((*path)[2], low));
-  EXPECT_TRUE(Same((*path)[3], leaf));
+  ASSERT_EQ(path->GetSize(), 5);
+  EXPECT_TRUE(Same((*path)[0], _drawing.Drawing()));
+  EXPECT_TRUE(Same((*path)[1], _drawing.Sheet()));
+  EXPECT_TRUE(Same((*path)[2], view));
+  EXPECT_TRUE(Same((*path)[3], view->GetDressUp()));
+  EXPECT_TRUE(Same((*path)[4], text));
   path->Release();
 }
 
 class DrwDetailCycleTest : public DrwModelUtilitiesTest {
  protected:
-  QELISpecObject_var Detail() { return Make("DrwNtfDetail"); }
-  // Places an instance of placed inside holder.
+  QELISpecObject_var Detail() { return Make("DrwDetail"); }
+  // Places an instance of placed inside holder, among its features.
   QELISpecObject_var Place(const QELISpecObject_var& placed, const QELISpecObject_var& holder) {
-    QELISpecObject_var ditto = Make("DrwNtfDitto");
-    Set(ditto, "Detail", placed);
-    Set(holder, "Children", ditto);
+    QELISpecObject_var ditto(placed->Instanciate(QELUnicodeString(), _drawing.Container(), 0), QELAdopt);
+    EXPECT_TRUE(ditto);
+    Set(holder, "_FtrList", ditto);
     return ditto;
   }
   static int Cycle(const QELISpecObject_var& a, const QELISpecObject_var& b) {

@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "QELApplication.h"
-#include "QELCatalog.h"
-#include "QELDocument.h"
-#include "QELDrwInstanciate.h"
 #include "QELDrwNavig.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELIADrawingView.h"
-#include "QELIAlias.h"
-#include "QELICatalogManager.h"
-#include "QELICompoundContainer.h"
-#include "QELIContainer.h"
 #include "QELIDrawing.h"
 #include "QELIDrwLock.h"
 #include "QELISheet.h"
-#include "QELISpecAttrKey.h"
 #include "QELIView.h"
 #include "QELSettingRepository.h"
-#include "QELSpecObject.h"
 #include "QELSpecTree.h"
 #include "TIE_QELIADrawingView.h"
 
@@ -34,7 +26,8 @@ int& Activations() {
 
 }  // namespace
 
-// The application's scripting face of a view, which counts the activations asked of it.
+// The application's scripting face of a view, which counts the activations asked of it
+// (the scripting layer is not built yet).
 class DrwNavigTestScripting : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
@@ -65,15 +58,11 @@ using List = QELListValQELBaseUnknown_var;
 
 bool Same(QELBaseUnknown* a, QELBaseUnknown* b) { return a && b && a->IsEqual(b); }
 
+// The sample drawing: its root, sheets (each with its main and background views) and
+// views made by the drawing factory.
 class DrwNavigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
-    ASSERT_TRUE(_container);
     Activations() = 0;
     QELSettingRepository::GetRepository("DraftingOptions")->Clear();
   }
@@ -81,38 +70,19 @@ class DrwNavigTest : public ::testing::Test {
     unsetenv("DRW_WSK");
     QELSettingRepository::GetRepository("DraftingOptions")->Clear();
     QELApplication::MainApplication()->FlushDelayedDestructions();
-    _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
-  QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _container);
-  }
-  QELIView_var ViewOfType(int type) {
-    QELISpecObject_var view = Make("View");
-    QELSpecObject* feature = QELSpecObject::FromObject(view);
-    QELISpecAttrKey_var key(feature->GetAttrKey("Type"), QELAdopt);
-    feature->SetInteger(key, type, 0);
-    return QELIView_var(view);
-  }
-  QELISheet_var Sheet(bool detail = false) {
-    QELISpecObject_var sheet = Make("Sheet");
-    QELSpecObject* feature = QELSpecObject::FromObject(sheet);
-    QELISpecAttrKey_var key(feature->GetAttrKey("Detail"), QELAdopt);
-    feature->SetInteger(key, detail ? 1 : 0, 0);
-    return QELISheet_var(sheet);
-  }
+  QELIView_var ViewOfType(int type, const QELISheet_var& sheet) { return _drawing.AddView(type, 0., 0., 1., sheet); }
   static List Children(QELBaseUnknown* object) { return QELINavigateObject_var(object)->GetChildren(); }
 
-  QELDocument* _document = nullptr;
-  QELIContainer_var _container;
+  QELDrwSampleDrawing _drawing;
 };
 
 TEST_F(DrwNavigTest, DrawingListsOrdinarySheetsBeforeDetailSheets) {
-  QELIDrawing_var drawing(Make("DrwDrawing"));
+  const QELIDrawing_var& drawing = _drawing.Drawing();
   ASSERT_TRUE(drawing);
-  QELISheet_var first = Sheet(), detail = Sheet(true), last = Sheet();
-  for (QELISheet_var* sheet : {&first, &detail, &last}) drawing->AddSheet(*sheet);
+  QELISheet_var first = _drawing.Sheet(), detail = _drawing.AddSheet(), last = _drawing.AddSheet();
+  ASSERT_TRUE(detail && last);
+  ASSERT_EQ(detail->ConvertToDetailSheet(), S_OK);
   ASSERT_EQ(drawing->GetSheetList().Size(), 3);
 
   // A parameter set is listed only with "DRW_WSK" set; here it is not.
@@ -125,15 +95,12 @@ TEST_F(DrwNavigTest, DrawingListsOrdinarySheetsBeforeDetailSheets) {
 }
 
 TEST_F(DrwNavigTest, SheetListsItsWorkingViewsOnly) {
-  QELISheet_var sheet = Sheet();
-  QELIView_var main = ViewOfType(13), background = ViewOfType(0);
-  sheet->AddView(main, 0, 0);
-  sheet->AddView(background, 0, 0);
+  // The factory's sheet holds its main and background views.
+  QELISheet_var sheet = _drawing.Sheet();
+  ASSERT_TRUE(sheet->GetMainView() && sheet->GetBackgroundView());
   EXPECT_EQ(Children(sheet).Size(), 0);
 
-  QELIView_var front = ViewOfType(1), sketch = ViewOfType(14);
-  sheet->AddView(front, 0, 0);
-  sheet->AddView(sketch, 0, 0);
+  QELIView_var front = ViewOfType(1, sheet), sketch = ViewOfType(14, sheet);
   List children = Children(sheet);
   ASSERT_EQ(children.Size(), 1);
   EXPECT_TRUE(Same(children[1], front));
@@ -149,10 +116,8 @@ TEST_F(DrwNavigTest, SheetListsItsWorkingViewsOnly) {
 }
 
 TEST_F(DrwNavigTest, LockMaskAndCurrentMarkAreShownOnce) {
-  QELISheet_var sheet = Sheet();
-  QELIView_var view = ViewOfType(1), other = ViewOfType(1);
-  sheet->AddView(view, 0, 0);
-  sheet->AddView(other, 0, 0);
+  QELISheet_var sheet = _drawing.Sheet();
+  QELIView_var view = ViewOfType(1, sheet), other = ViewOfType(1, sheet);
   sheet->SetCurrentView(view);
   QELSpecTree tree(view);
   QELGraphNode* node = tree.GetRoot();
@@ -179,9 +144,8 @@ TEST_F(DrwNavigTest, LockMaskAndCurrentMarkAreShownOnce) {
 }
 
 TEST_F(DrwNavigTest, DoubleClickActivatesOnlyAViewThatIsNotCurrent) {
-  QELISheet_var sheet = Sheet();
-  QELIView_var main = ViewOfType(13), view = ViewOfType(1), other = ViewOfType(1);
-  for (QELIView_var* each : {&main, &view, &other}) sheet->AddView(*each, 0, 0);
+  QELISheet_var sheet = _drawing.Sheet();  // with its main view
+  QELIView_var view = ViewOfType(1, sheet), other = ViewOfType(1, sheet);
   sheet->SetCurrentView(view);
   ASSERT_EQ(view->IsCurrent(), 1);
 

@@ -5,29 +5,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "QELApplication.h"
 #include "QELCommandHeader.h"
 #include "QELDlgNotify.h"
 #include "QELDocument.h"
-#include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELDrwViewStates.h"
 #include "QELFrmEditor.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
-#include "QELIDftViewMakeUp.h"
 #include "QELIDrawing.h"
 #include "QELIDrwLock.h"
+#include "QELILinkableObject.h"
 #include "QELISheet.h"
-#include "QELISpecAttrKey.h"
 #include "QELIView.h"
 #include "QELIWskMagnitude.h"
 #include "QELMsgCatalog.h"
 #include "QELParmDictionary.h"
 #include "QELPathElement.h"
 #include "QELSktEditorToolbox.h"
-#include "QELSpecObject.h"
 
 namespace {
 
@@ -52,15 +50,11 @@ int ReadStamp(QELIView* view, int& stamp) {
   return found->second.first;
 }
 
+// The sample drawing, made afresh by SetUp: its sheet holds the factory's main and
+// background views.
 class ViewStatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
-    ASSERT_TRUE(_container);
     TheAnalyser() = Analyser();
     QELDrwViewStateSources sources;
     sources.timeStamp = &ReadStamp;
@@ -69,11 +63,23 @@ class ViewStatesTest : public ::testing::Test {
     QELDlgNotify::ClearJournal();
     QELCommandHeader::ClearList();
 
-    _drawing = QELIDrawing_var(Make("DrwDrawing"));
+    // The drawing of an earlier SetUp goes first: it puts back the editor it found.
+    _main = _background = QELIView_var();
+    _sheet = QELISheet_var();
+    _drawing = QELIDrawing_var();
+    _container = QELIContainer_var();
+    _sample.reset();
+    _sample = std::make_unique<QELDrwSampleDrawing>();
+    _document = _sample->Document();
+    _container = _sample->Container();
+    _drawing = _sample->Drawing();
     ASSERT_TRUE(_drawing);
-    _sheet = NewSheet();
-    _main = AddView(_sheet, 13);
-    _background = AddView(_sheet, 0);
+    _sheet = _sample->Sheet();
+    ASSERT_TRUE(_sheet);
+    _drawing->SetCurrentSheet(_sheet);
+    _main = _sheet->GetMainView();
+    _background = _sheet->GetBackgroundView();
+    ASSERT_TRUE(_main && _background);
     QELSktEditorToolbox::SetUIActiveObject(_drawing);
   }
   void TearDown() override {
@@ -86,34 +92,22 @@ class ViewStatesTest : public ::testing::Test {
     _sheet = QELISheet_var();
     _drawing = QELIDrawing_var();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
+    _document = nullptr;
+    _sample.reset();
   }
 
-  QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _container);
-  }
   QELISheet_var NewSheet() {
-    QELISheet_var sheet(Make("Sheet"));
+    QELISheet_var sheet = _sample->AddSheet();
     EXPECT_TRUE(sheet);
-    _drawing->AddSheet(sheet);
     _drawing->SetCurrentSheet(sheet);
     return sheet;
   }
-  // A view of that type placed on the sheet; generated: linked to a 3D document.
+  // A view of that type made by the factory and placed on the sheet; generated: linked
+  // to a 3D document.
   QELIView_var AddView(const QELISheet_var& sheet, int type, bool generated = false) {
-    QELIView_var view(Make("View"));
+    QELIView_var view = _sample->AddView(type, 0., 0., 1., sheet);
     EXPECT_TRUE(view);
-    view->SetViewType(type);
     if (generated) view->SetDoc(QELILinkableObject_var(_container));
-    QELISpecObject_var makeUp = Make("ViewMakeUp");
-    QELSpecObject* feature = QELSpecObject::FromObject(makeUp);
-    QELISpecAttrKey_var key(feature->GetAttrKey("View"), QELAdopt);
-    EXPECT_EQ(feature->SetSpecObject(key, QELISpecObject_var(view), 0), S_OK);
-    void* light = nullptr;
-    EXPECT_EQ(makeUp->QueryInterface(IID_QELIDftViewMakeUp, &light), S_OK);
-    EXPECT_EQ(sheet->AddViewMakeUp(static_cast<QELIDftViewMakeUp*>(light), 1), S_OK);
-    static_cast<QELIDftViewMakeUp*>(light)->Release();
     return view;
   }
   void Answer(const QELIView_var& view, int status, int stamp = 0) {
@@ -121,6 +115,7 @@ class ViewStatesTest : public ::testing::Test {
   }
   static std::string Text(const char* key) { return QELMsgCatalog::BuildMessage("QELDrwNotifyProblem", key).ToUTF8(); }
 
+  std::unique_ptr<QELDrwSampleDrawing> _sample;
   QELDocument* _document = nullptr;
   QELIContainer_var _container;
   QELIDrawing_var _drawing;
@@ -196,9 +191,9 @@ TEST_F(ViewStatesTest, SheetKeepsAFailureOfAnEarlierView) {
   Answer(second, 1);
   EXPECT_EQ(IsSheetUpToDate(_sheet), 0) << "an out-of-date view still wins";
 
-  // A failing sheet is not hidden by a later up-to-date sheet either.
+  // A failing sheet is not hidden by a later up-to-date sheet either (the factory's
+  // sheet comes with its main and background views).
   QELISheet_var other = NewSheet();
-  AddView(other, 13);
   Answer(second, 0, QELIView_var(second)->GetDocStamp());
   EXPECT_EQ(IsDrawingUpToDate(_drawing), -1);
 }
@@ -416,9 +411,12 @@ TEST_F(ViewStatesTest, SecondaryIconsFollowTheCurrentView) {
   for (const char* name : secondary) QELCommandHeader::Declare(name);
   QELCommandHeader* update = QELCommandHeader::Declare("DrwViewUpdate");
 
+  // The sample drawing's editor is current; without one there is nothing to set.
+  QELFrmEditor* editor = QELFrmEditor::GetCurrentEditor();
+  ASSERT_NE(editor, nullptr);
+  QELFrmEditor::SetCurrentEditor(nullptr);
   EXPECT_EQ(CheckAndSetDraftingSecondaryIcons(), -1) << "no drawing editor";
-  QELFrmEditor editor(_document);
-  QELFrmEditor::SetCurrentEditor(&editor);
+  QELFrmEditor::SetCurrentEditor(editor);
 
   QELIView_var view = AddView(_sheet, 1, true);
   _sheet->SetCurrentView(view);
@@ -441,7 +439,6 @@ TEST_F(ViewStatesTest, SecondaryIconsFollowTheCurrentView) {
   QELSktEditorToolbox::SetUIActiveObject(nullptr);
   EXPECT_EQ(CheckAndSetDraftingSecondaryIcons(), -1);
   EXPECT_EQ(EnableDraftingSecondaryIcons(), -1) << "no active drawing";
-  QELFrmEditor::SetCurrentEditor(nullptr);
 }
 
 }  // namespace

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "QELApplication.h"
-#include "QELDocument.h"
 #include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELDrwServices.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
 #include "QELIDetail.h"
 #include "QELIDrwBreakView.h"
@@ -36,7 +35,8 @@
 #include "QELTie.h"
 #include "TIE_QELIDrwBrokenLines.h"
 
-// The broken lines belong to another library; this stand-in only answers their interface.
+// The broken lines belong to another library, not built yet; this stand-in only answers
+// their interface on the draft catalog's "BrokenLines" features.
 class GenerSpecTestBrokenLines : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
@@ -63,25 +63,32 @@ void ExpectPoint(const QELMathPoint& actual, double x, double y, double z, const
   EXPECT_NEAR(actual.GetZ(), z, 1e-9) << what;
 }
 
+// Views of the sample drawing and operators made by its factory; profiles are sketches
+// of the draft catalog.
 class GenerSpecTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
-    ASSERT_TRUE(_container);
-  }
-  void TearDown() override {
-    QELApplication::MainApplication()->FlushDelayedDestructions();
-    _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
-  }
+  void TearDown() override { QELApplication::MainApplication()->FlushDelayedDestructions(); }
 
   QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _container);
+    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _drawing.Container());
+  }
+  // A view made with its make-up by the factory and placed on the sheet.
+  QELIView_var View() { return _drawing.AddView(1, 100., 100.); }
+  // What the factory made through create(factory, iid, out), as a Var.
+  template <class Var, class Create>
+  Var Made(Create create) {
+    void* made = nullptr;
+    QELIDrwFactory* factory = _drawing.Factory();
+    if (!factory || FAILED(create(factory, IID_QELISpecObject, &made)) || !made) return {};
+    return Var(QELISpecObject_var(static_cast<QELISpecObject*>(made), QELAdopt));
+  }
+  QELISection_var Section() {
+    return Made<QELISection_var>(
+        [](QELIDrwFactory* f, const IID& iid, void** out) { return f->CreateSection(nullptr, iid, out); });
+  }
+  QELIProjection_var Projection() {
+    return Made<QELIProjection_var>(
+        [](QELIDrwFactory* f, const IID& iid, void** out) { return f->CreateProjection(nullptr, iid, out); });
   }
   // A sketch holding a polyline through the points (x, y), one 2D line per segment.
   QELISketch_var Polyline(const std::vector<std::pair<double, double>>& points) {
@@ -100,12 +107,11 @@ class GenerSpecTest : public ::testing::Test {
     return QELISpecObject_var(elements[position]);
   }
 
-  QELDocument* _document = nullptr;
-  QELIContainer_var _container;
+  QELDrwSampleDrawing _drawing;
 };
 
 TEST_F(GenerSpecTest, NewViewDefaultsAndSettings) {
-  QELIGenerSpec_var view(Make("View"));
+  QELIGenerSpec_var view(View());
   ASSERT_TRUE(view);
   int rep = -1, axis = -1, centre = -1;
   EXPECT_EQ(view->GetFilletRep(rep), S_OK);
@@ -148,8 +154,8 @@ TEST_F(GenerSpecTest, NewViewDefaultsAndSettings) {
 }
 
 TEST_F(GenerSpecTest, OperatorsAreAddedInOrderAndTheFirstOfAKindAnswers) {
-  QELIGenerSpec_var view(Make("View"));
-  QELIView_var callout(Make("View"));
+  QELIGenerSpec_var view(View());
+  QELIView_var callout = View();
   QELISketch_var profile = Polyline({{0, 0}, {10, 0}});
 
   // No operator yet: empty answers, and the section queries fail.
@@ -188,7 +194,7 @@ TEST_F(GenerSpecTest, OperatorsAreAddedInOrderAndTheFirstOfAKindAnswers) {
 }
 
 TEST_F(GenerSpecTest, BreakDirectionFailsWithoutABrokenView) {
-  QELIGenerSpec_var view(Make("View"));
+  QELIGenerSpec_var view(View());
   HRESULT result = S_OK;
   EXPECT_EQ(view->GetBreakDirection(&result, 0), QELMathVector2D());
   EXPECT_EQ(result, E_FAIL);
@@ -206,7 +212,8 @@ TEST_F(GenerSpecTest, BreakDirectionFailsWithoutABrokenView) {
 }
 
 TEST_F(GenerSpecTest, SectionProfileAndItsSideOfTheLine) {
-  QELISection_var section(Make("Section"));
+  QELISection_var section = Section();
+  ASSERT_TRUE(section);
   QELISketch_var sketch = Polyline({{0, 0}, {10, 0}, {10, 5}});
   // Looking towards +y from a line along +x: a positive angle.
   ASSERT_EQ(section->SetSection(sketch, 1, 1, QELMathDirection(0, 1, 0)), S_OK);
@@ -240,7 +247,7 @@ TEST_F(GenerSpecTest, ThreeSegmentProfileUnfolds) {
     double o[3], u[3], v[3];
   } axes[] = {{"world", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {"moved", {1, 2, 3}, {0, 1, 0}, {0, 0, 1}}};
   for (const Axis& a : axes) {
-    QELISection_var section(Make("Section"));
+    QELISection_var section = Section();
     QELISketch_var sketch = Polyline({{0, 0}, {10, 0}, {13, 4}, {8, 16}});
     ASSERT_EQ(sketch->SetAbsolutAxis(a.o, a.u, a.v), S_OK);
     section->SetSection(sketch, 1, 0, QELMathDirection(0, 0, 1));
@@ -283,7 +290,7 @@ TEST_F(GenerSpecTest, ThreeSegmentProfileUnfolds) {
   }
 
   // Without a profile there is nothing to unfold.
-  QELISection_var bare(Make("Section"));
+  QELISection_var bare = Section();
   QELMathTransformation* t = nullptr;
   EXPECT_EQ(bare->GetUnfoldTransformation(Line(Polyline({{0, 0}, {1, 0}}), 1), t), E_FAIL);
   EXPECT_EQ(t, nullptr);
@@ -293,8 +300,8 @@ TEST_F(GenerSpecTest, ThreeSegmentProfileUnfolds) {
 // The projection plane is read from a profile of one line; a sketch with more lines
 // must not overrun the profile buffer and gives the plane of its first line.
 TEST_F(GenerSpecTest, ProjectionPlaneTurnsWithTheSideAndReadsLongProfiles) {
-  QELIProjection_var one(Make("Projection"));
-  QELIProjection_var three(Make("Projection"));
+  QELIProjection_var one = Projection();
+  QELIProjection_var three = Projection();
   ASSERT_EQ(one->SetProjection(Polyline({{0, 0}, {10, 0}}), QELMathDirection(0, 1, 0)), S_OK);
   ASSERT_EQ(three->SetProjection(Polyline({{0, 0}, {10, 0}, {10, 5}, {0, 5}}), QELMathDirection(0, 1, 0)), S_OK);
   QELMathPlane plane = QELIDrwProjectionDriver_var(one)->GetProjectionPlane();
@@ -316,14 +323,19 @@ TEST_F(GenerSpecTest, ProjectionPlaneTurnsWithTheSideAndReadsLongProfiles) {
   EXPECT_TRUE(turned.IsOpposite(plane));
 
   // Without a sketch: the default plane, and no callout view.
-  QELIProjection_var bare(Make("Projection"));
+  QELIProjection_var bare = Projection();
   EXPECT_EQ(QELIDrwProjectionDriver_var(bare)->GetProjectionPlane(), QELMathPlane());
   EXPECT_FALSE(bare->GetCalloutView());
 }
 
 TEST_F(GenerSpecTest, DetailClippingNormalAndGeometry) {
-  for (const char* type : {"Detail", "QuickDetail"}) {
-    QELIDetail_var detail(Make(type));
+  const struct {
+    const char* type;
+    HRESULT (QELIDrwFactory::*create)(QELBaseUnknown*, QELBaseUnknown*, const IID&, void**);
+  } kinds[] = {{"Detail", &QELIDrwFactory::CreateDetail}, {"QuickDetail", &QELIDrwFactory::CreateQuickDetail}};
+  for (const auto& [type, create] : kinds) {
+    QELIDetail_var detail = Made<QELIDetail_var>(
+        [create](QELIDrwFactory* f, const IID& iid, void** out) { return (f->*create)(nullptr, nullptr, iid, out); });
     ASSERT_TRUE(detail) << type;
     EXPECT_EQ(detail->IsUnclipped(), 1) << type;
     EXPECT_EQ(detail->RemoveClipping(), S_OK) << type;
@@ -334,8 +346,8 @@ TEST_F(GenerSpecTest, DetailClippingNormalAndGeometry) {
     EXPECT_EQ(detail->IsUnclipped(), 1) << type;
   }
 
-  QELIGenerSpec_var view(Make("View"));
-  QELIView_var callout(Make("View"));
+  QELIGenerSpec_var view(View());
+  QELIView_var callout = View();
   QELISketch_var profile(Make("Sketch"));
   const double o[3] = {0, 0, 0}, u[3] = {0, 1, 0}, v[3] = {0, 0, 1};
   profile->SetAbsolutAxis(o, u, v);
@@ -357,7 +369,7 @@ TEST_F(GenerSpecTest, DetailClippingNormalAndGeometry) {
   EXPECT_TRUE(sketch->IsEqual(profile));
   sketch->Release();
 
-  QELIGenerSpec_var plain(Make("View"));
+  QELIGenerSpec_var plain(View());
   radius = -1;
   EXPECT_EQ(plain->GetDetailGeometry(0, centre, radius, normal), E_FAIL);
   EXPECT_EQ(radius, 0);
@@ -367,13 +379,17 @@ TEST_F(GenerSpecTest, DetailClippingNormalAndGeometry) {
 }
 
 TEST_F(GenerSpecTest, BrokenLinesComeInBreakOrder) {
-  QELIDrwBreakView_var breakView(Make("DrwBreakView"));
+  QELIDrwBreakView_var breakView = Made<QELIDrwBreakView_var>(
+      [](QELIDrwFactory* f, const IID& iid, void** out) { return f->CreateBreakView(nullptr, iid, out); });
+  ASSERT_TRUE(breakView);
   breakView->SetDirection(QELMathVector2D(1, 0));
   EXPECT_EQ(breakView->AddBrokenLines(QELIDrwBrokenLines_var()), E_FAIL);
 
   QELISketch_var sketch = Polyline({{10, 0}, {10, 5}, {2, 0}, {2, 5}});
   auto brokenLine = [&](int element) {
-    QELISpecObject_var line = Make("BrokenLines");
+    QELISpecObject_var line = Made<QELISpecObject_var>([](QELIDrwFactory* f, const IID& iid, void** out) {
+      return f->CreateBrokenLines(QELListValQELBaseUnknown_var(), QELListValQELBaseUnknown_var(), iid, out);
+    });
     QELISpecAttrKey_var key(F(line)->AddAttribute("SketchElem", QELAttrKind::List, QELAttrKind::SpecObject), QELAdopt);
     if (element) F(line)->SetSpecObject(key, Line(sketch, element), 0);
     return QELIDrwBrokenLines_var(line);
@@ -438,12 +454,12 @@ TEST_F(GenerSpecTest, ScaleTextFollowsTheStandard) {
     EXPECT_EQ(std::string(QELDrwScaleText(row.scale, QELUnicodeString(row.standard)).ConvertToChar()), row.text)
         << row.scale << " " << row.standard;
 
-  // A parameter of a JIS drawing; one that is no number shows as the ratio of 1.
-  QELISpecObject_var drawing = Make("DrwDrawing");
-  QELISpecObject_var view = Make("View");
+  // A parameter of a drawing turned JIS; one that is no number shows as the ratio of 1.
+  QELISpecObject_var view(View());
+  ASSERT_EQ(std::string(DRW_GET_STANDARD(view).ConvertToChar()), "ISO");
   DRW_SET_STANDARD(view, QELUnicodeString("JIS"));
   ASSERT_EQ(std::string(DRW_GET_STANDARD(view).ConvertToChar()), "JIS");
-  QELIWskParmFactory_var parameters(_container);
+  QELIWskParmFactory_var parameters(_drawing.Container());
   ASSERT_TRUE(parameters);
   QELIWskParm_var scale = parameters->CreateReal(QELUnicodeString("Scale"), 0.5);
   QELIWskParm_var text = parameters->CreateString(QELUnicodeString("Text"), QELUnicodeString("half"));
@@ -452,8 +468,9 @@ TEST_F(GenerSpecTest, ScaleTextFollowsTheStandard) {
   EXPECT_EQ(std::string(format.Show(text).ConvertToChar()), "  (1:1)");
   QELWskScaleFormat copy(format);
   EXPECT_EQ(std::string(copy.Show(scale).ConvertToChar()), "  (1:2)");
+  // A format made for no drawing still shows a parameter in its own drawing's standard.
   QELWskScaleFormat plain;
-  EXPECT_EQ(std::string(plain.Show(scale).ConvertToChar()), "  1:2");
+  EXPECT_EQ(std::string(plain.Show(scale).ConvertToChar()), "  (1:2)");
   EXPECT_EQ(std::string(plain.Show(QELIWskParm_var()).ConvertToChar()), "  1:1");
 }
 

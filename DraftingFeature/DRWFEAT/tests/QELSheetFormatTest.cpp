@@ -4,6 +4,7 @@
 #include "QELFormatsTestObjects.h"
 #include "QELISheet.h"
 #include "QELISheetFrame.h"
+#include "QELIWskParm.h"
 #include "QELPrinterManager.h"
 #include "QELSheetFrame.h"
 
@@ -77,9 +78,9 @@ TEST_F(SheetFormatTest, FlagsSizesAndOrientationAreKept) {
 
   format->SetHeight(QELUnicodeString("not a length"));  // the knowledge engine refuses it
   EXPECT_DOUBLE_EQ(format->GetHeight(), 297.);
-  // Parameters are no features yet: nothing to hand out as one.
-  EXPECT_FALSE(format->GetHeightParameter());
-  EXPECT_FALSE(format->GetWidthParameter());
+  // The size parameters are handed out as the literal features they are.
+  EXPECT_DOUBLE_EQ(QELIWskParm_var(format->GetHeightParameter())->AsReal(), 297.);
+  EXPECT_DOUBLE_EQ(QELIWskParm_var(format->GetWidthParameter())->AsReal(), 25.4);
 }
 
 TEST_F(SheetFormatTest, MissingParametersAndAttributesAnswerZeroAndStayUntouched) {
@@ -171,18 +172,19 @@ TEST_F(SheetFormatTest, FrameIsShownOnlyWithASheetThatHasAFormat) {
   EXPECT_EQ(alone.GetHeight(), 0.);
   EXPECT_EQ(alone.GetWidth(), 0.);
 
-  QELISpecObject_var sheetFeature = Make("DrwFmtSheet");
-  QELISheet_var sheet(sheetFeature);
+  QELISheet_var sheet = MakeSheet();
   ASSERT_TRUE(sheet);
   QELISheetFrame_var frame = CreateSheetFrame(sheet);
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->IsShown(), 0);  // no format yet
   EXPECT_EQ(frame->GetHeight(), 0.);
 
-  QELIFormatable_var format = MakeFormat();
-  format->SetHeight(420.);
-  format->SetWidth(297.);
-  Set(sheetFeature, "FormatSheet", QELISpecObject_var(format));
+  QELIFormatable_var paper = MakeFormat();
+  paper->SetHeight(420.);
+  paper->SetWidth(297.);
+  sheet->SetFormat(QELISpecObject_var(paper));
+  QELIFormatable_var format = sheet->GetFormat();  // the sheet's own copy
+  ASSERT_TRUE(format);
   EXPECT_EQ(frame->IsShown(), 0);
   EXPECT_DOUBLE_EQ(frame->GetHeight(), 420.);
   EXPECT_DOUBLE_EQ(frame->GetWidth(), 297.);

@@ -8,11 +8,11 @@
 #include "QELCallbackManager.h"
 #include "QELCatalog.h"
 #include "QELDocument.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELEventSubscriber.h"
 #include "QELFormula.h"
-#include "QELICatalogManager.h"
-#include "QELICompoundContainer.h"
 #include "QELIContainer.h"
+#include "QELIDrwFactory.h"
 #include "QELIDrwEltInView.h"
 #include "QELIDrwLock.h"
 #include "QELILayer.h"
@@ -30,48 +30,32 @@
 
 namespace {
 
-// Start-ups of the test catalog: a feature that is a "View" and one that is a
-// "DrwArrow", so that the extensions of those late types serve them.
-void DefineNamesTestCatalog(QELCatalogDefinition& catalog) {
-  catalog.AddStartUp("DrwNamesTestView", "View");
-  catalog.AddStartUp("DrwNamesTestArrow", "DrwArrow");
-  catalog.AddStartUp("DrwNamesTestHolder").AddAttribute("Items", QELAttrKind::List, QELAttrKind::Component);
-}
-
-struct Registration {
-  Registration() { QELCatalogRegistry::Register("DrwNamesTestCatalog.feat", &DefineNamesTestCatalog); }
-} registration;
-
+// The sample drawing: its views are the factory's, or the draft catalog's "View" as
+// the start-up makes it, before the factory names it and sets its lock.
 class ViewNamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
+    _container = _sample.Container();
     ASSERT_TRUE(_container);
-    QELICatalogManager_var manager(_container);
-    void* catalog = nullptr;
-    ASSERT_EQ(manager->LoadCatalog("DrwNamesTestCatalog.feat", "QELIContainer", &catalog), S_OK);
-    static_cast<QELIContainer*>(catalog)->Release();
   }
-  void TearDown() override {
-    _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
-  }
+  void TearDown() override { _container = QELIContainer_var(); }
 
   QELISpecObject_var Make(const char* type) {
     void* found = nullptr;
-    if (FAILED(QELFindStartUp("QELISpecObject", type, "", _container, &found))) return {};
+    if (FAILED(QELFindStartUp("QELISpecObject", type, "", _container, &found)) || !found) return {};
     QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
     return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   }
 
-  // A view with its name feature and formula, as the drawing factory will make it.
+  // A view made by the factory.
+  QELISpecObject_var FactoryView() {
+    void* made = nullptr;
+    EXPECT_EQ(_sample.Factory()->CreateView(IID_QELISpecObject, &made), S_OK);
+    return QELISpecObject_var(static_cast<QELISpecObject*>(made), QELAdopt);
+  }
+  // The start-up's view with a new name feature and formula, as the factory names it.
   QELISpecObject_var NamedView(QELISpecObject_var& name) {
-    QELISpecObject_var view = Make("DrwNamesTestView");
+    QELISpecObject_var view = Make("View");
     name = QELDrwCreateViewName(_container);
     EXPECT_TRUE(view && name);
     EXPECT_EQ(QELDrwAttachViewName(view, name), S_OK);
@@ -85,7 +69,7 @@ class ViewNamesTest : public ::testing::Test {
     return name ? name->Show() : QELUnicodeString("<none>");
   }
 
-  QELDocument* _document = nullptr;
+  QELDrwSampleDrawing _sample;
   QELIContainer_var _container;
 };
 
@@ -134,7 +118,7 @@ TEST_F(ViewNamesTest, FormulaJoinsThePartsAndItsSectionFormRepeatsTheIdent) {
 }
 
 TEST_F(ViewNamesTest, NamingRefusesMissingPiecesAndLeavesTheViewAlone) {
-  QELISpecObject_var view = Make("DrwNamesTestView");
+  QELISpecObject_var view = Make("View");
   QELISpecObject_var bare = Make("ViewName");  // no parameters
   EXPECT_EQ(QELDrwAttachViewName(view, nullptr), E_INVALIDARG);
   EXPECT_EQ(QELDrwAttachViewName(nullptr, bare), E_INVALIDARG);
@@ -145,7 +129,7 @@ TEST_F(ViewNamesTest, NamingRefusesMissingPiecesAndLeavesTheViewAlone) {
 }
 
 TEST_F(ViewNamesTest, LockIsAddedOnFirstSetAndReadsFalseBefore) {
-  QELISpecObject_var view = Make("DrwNamesTestView");
+  QELISpecObject_var view = Make("View");
   QELIDrwLock_var lock(view);
   ASSERT_TRUE(lock);
   QELSpecObject* feature = QELSpecObject::FromObject(view);
@@ -166,7 +150,7 @@ TEST_F(ViewNamesTest, LockIsAddedOnFirstSetAndReadsFalseBefore) {
 }
 
 TEST_F(ViewNamesTest, LockRefusesAnAttributeOfAnotherKind) {
-  QELISpecObject_var view = Make("DrwNamesTestView");
+  QELISpecObject_var view = Make("View");
   QELSpecObject* feature = QELSpecObject::FromObject(view);
   QELISpecAttrKey_var key(feature->AddAttribute("Lock", QELAttrKind::String, QELAttrKind::None), QELAdopt);
   feature->SetString(key, "yes", 0);
@@ -179,7 +163,7 @@ TEST_F(ViewNamesTest, LockRefusesAnAttributeOfAnotherKind) {
 }
 
 TEST_F(ViewNamesTest, SketchAxisAndElements) {
-  QELISpecObject_var view = Make("DrwNamesTestView");
+  QELISpecObject_var view = FactoryView();
   QELISketch_var sketch(view);
   ASSERT_TRUE(sketch);
   double o[3], u[3], v[3];
@@ -240,7 +224,7 @@ TEST_F(ViewNamesTest, SketchAxisAndElements) {
 }
 
 TEST_F(ViewNamesTest, ParentViewWalksUpTheFathers) {
-  QELISpecObject_var view = Make("DrwNamesTestView");
+  QELISpecObject_var view = FactoryView();
   QELISketch_var sketch(view);
   QELISpecObject_var line;
   ASSERT_EQ(sketch->CreateLine(0, 0, 1, 1, line), S_OK);
@@ -254,11 +238,12 @@ TEST_F(ViewNamesTest, ParentViewWalksUpTheFathers) {
       QELIDrwEltInView_var(QELBaseUnknown_var(view))->GetParentView() : QELIView_var(view);
   EXPECT_TRUE(self && self->IsEqual(view));
 
-  // An arrow under a holder that is no view, and the holder under nothing: no view.
-  QELISpecObject_var holder = Make("DrwNamesTestHolder");
-  QELISpecObject_var arrow = Make("DrwNamesTestArrow");
+  // An arrow under a dress-up that is no view, and the dress-up under nothing: no view.
+  QELISpecObject_var holder = Make("DrwDressUp");
+  QELISpecObject_var arrow = Make("DrwArrow");
+  ASSERT_TRUE(holder && arrow);
   QELSpecObject* h = QELSpecObject::FromObject(holder);
-  QELISpecAttrKey_var items(h->GetAttrKey("Items"), QELAdopt);
+  QELISpecAttrKey_var items(h->GetAttrKey("DrwArrowList"), QELAdopt);
   ASSERT_EQ(h->SetSpecObject(items, arrow, 0), S_OK);
   QELIDrwEltInView_var arrowInView(arrow);
   ASSERT_TRUE(arrowInView);
@@ -268,7 +253,7 @@ TEST_F(ViewNamesTest, ParentViewWalksUpTheFathers) {
 }
 
 TEST_F(ViewNamesTest, LayersOfElementsAndTheDocumentFilter) {
-  QELISpecObject_var view = Make("DrwNamesTestView");
+  QELISpecObject_var view = FactoryView();
   QELISketch_var sketch(view);
   QELISpecObject_var line, circle;
   ASSERT_EQ(sketch->CreateLine(0, 0, 1, 1, line), S_OK);
@@ -282,7 +267,7 @@ TEST_F(ViewNamesTest, LayersOfElementsAndTheDocumentFilter) {
   EXPECT_TRUE(QELISpecAttrKey_var(feature->GetAttrKey("LayerId"), QELAdopt));
   EXPECT_EQ(layer->GetLayer(), 5);
 
-  QELILayersAndFilters_var filter(QELBaseUnknown_var(static_cast<QELBaseUnknown*>(_document)));
+  QELILayersAndFilters_var filter(QELBaseUnknown_var(static_cast<QELBaseUnknown*>(_sample.Document())));
   ASSERT_TRUE(filter);
   EXPECT_EQ(layer->IsLayerShown(), 1);
   ASSERT_EQ(filter->ShowLayer(5, 0), S_OK);

@@ -10,7 +10,7 @@
 #include "QELDlgNotify.h"
 #include "QELDocument.h"
 #include "QELDrwFeatureExt.h"
-#include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELEnv.h"
 #include "QELError.h"
 #include "QELEventSubscriber.h"
@@ -19,23 +19,22 @@
 #include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
+#include "QELIDftViewMakeUp.h"
 #include "QELIDrawing.h"
 #include "QELIDrwElement.h"
+#include "QELIDrwFactory.h"
 #include "QELIDrwLock.h"
 #include "QELIGenerSpec.h"
 #include "QELIDrwResult.h"
 #include "QELIIsolate.h"
+#include "QELISection.h"
 #include "QELISketch.h"
 #include "QELISpecAttrKey.h"
 #include "QELIView.h"
 #include "QELIViewName.h"
 #include "QELIWskParm.h"
-#include "QELIWskParmFactory.h"
 #include "QELIWskRelation.h"
 #include "QELMathDirection.h"
-#include "QELMathPlane.h"
-#include "QELMathPoint.h"
-#include "QELMathVector2D.h"
 #include "QELMfErrUpdate.h"
 #include "QELMsgCatalog.h"
 #include "QELNotification.h"
@@ -44,7 +43,6 @@
 #include "QELView.h"
 #include "QELViewName.h"
 #include "TIE_QELIDrwElement.h"
-#include "TIE_QELIGenerSpec.h"
 #include "TIE_QELIDrwResult.h"
 #include "TIE_QELIIsolate.h"
 #include "TIE_QELISpecObject.h"
@@ -103,49 +101,6 @@ class DrwViewTestHlr : public QELDrwFeatureExt {
   DRW_VIEW_SLOT(01) DRW_VIEW_SLOT(02) DRW_VIEW_SLOT(03)
 };
 
-// A generative definition whose operators are the features in its "Detail", "Section"
-// and "Projection" attributes, and whose section type is its "SectionType".
-class DrwViewTestGenerSpec : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT SetPlanProj(const QELMathPlane&) { return E_NOTIMPL; }
-  QELMathPlane GetPlanProj();
-  HRESULT Set2Dto3DVector(const QELMathVector2D&) { return E_NOTIMPL; }
-  QELMathVector2D Get2Dto3DVector();
-  HRESULT GetFilletRep(int&) { return E_NOTIMPL; }
-  HRESULT SetFilletRep(int) { return E_NOTIMPL; }
-  HRESULT GetGenerationOf(const char*, int&) { return E_NOTIMPL; }
-  HRESULT SetGenerationOf(const char*, int) { return E_NOTIMPL; }
-  int GetHiddenLinesMode() { return 0; }
-  HRESULT SetHiddenLinesMode(int) { return E_NOTIMPL; }
-  HRESULT AddDetail(const QELISketch_var&, const QELIView_var&, int) { return E_NOTIMPL; }
-  HRESULT GetDetailGeometry(int, QELMathPoint&, double&, QELMathDirection&) { return E_NOTIMPL; }
-  HRESULT GetDetailSketch(int, QELISketch*&, QELMathDirection&) { return E_NOTIMPL; }
-  int GetDetailCount() { return 0; }
-  QELISpecObject_var GetDetailOperator() { return Operator("Detail"); }
-  HRESULT AddSection(const QELISketch_var&, int, int, const QELMathDirection&, const QELIView_var&) { return E_NOTIMPL; }
-  HRESULT GetSection(int&, QELMathPoint*&, int&, QELMathDirection&) { return E_NOTIMPL; }
-  int GetSectionType() { return IntAttr(GetImpl(), "SectionType", 0); }
-  int HasSection() { return 0; }
-  QELISpecObject_var GetSectionOperator() { return Operator("Section"); }
-  HRESULT AddProjection(const QELISketch_var&, const QELMathDirection&, const QELIView_var&) { return E_NOTIMPL; }
-  int HasProjection() { return 0; }
-  QELISpecObject_var GetProjectionOperator() { return Operator("Projection"); }
-  HRESULT AddBreakView(QELISketch_var, const QELMathVector2D&, QELListValQELBaseUnknown_var,
-                       QELListValQELBaseUnknown_var, QELIView_var) {
-    return E_NOTIMPL;
-  }
-  QELISpecObject_var GetBreakViewOperator() { return {}; }
-  QELMathVector2D GetBreakDirection(HRESULT*, int);
-
- private:
-  QELISpecObject_var Operator(const char* name) {
-    QELISpecAttrKey_var key(F(GetImpl())->GetAttrKey(name), QELAdopt);
-    if (!key || !F(GetImpl())->HasValue(key, 0)) return {};
-    return QELISpecObject_var(F(GetImpl())->GetSpecObject(key, 0), QELAdopt);
-  }
-};
-
 // A text that isolates itself (recording it), or, when its "Refuse" is set, refuses
 // to; it points at other elements when its "Points" is set.
 class DrwViewTestText : public QELBaseUnknown {
@@ -163,16 +118,10 @@ class DrwViewTestText : public QELBaseUnknown {
   HRESULT SetPointedElements(QELListValQELBaseUnknown_var&, QELListValQELBaseUnknown_var&) { return E_NOTIMPL; }
 };
 
-QELMathPlane DrwViewTestGenerSpec::GetPlanProj() { return QELMathPlane(); }
-QELMathVector2D DrwViewTestGenerSpec::Get2Dto3DVector() { return QELMathVector2D(); }
-QELMathVector2D DrwViewTestGenerSpec::GetBreakDirection(HRESULT*, int) { return QELMathVector2D(); }
-
 QEL_IMPLEMENT_CLASS(DrwViewTestHlr, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestHlr")
-QEL_IMPLEMENT_CLASS(DrwViewTestGenerSpec, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestGenView")
 QEL_IMPLEMENT_CLASS(DrwViewTestText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestText")
 QEL_TIE(QELISpecObject, DrwViewTestHlr, 5);
 QEL_TIE(QELIDrwResult, DrwViewTestHlr, 5);
-QEL_TIE(QELIGenerSpec, DrwViewTestGenerSpec, 5);
 QEL_TIE(QELIIsolate, DrwViewTestText, 5);
 QEL_TIE(QELIDrwElement, DrwViewTestText, 5);
 
@@ -180,28 +129,13 @@ namespace {
 
 using K = QELAttrKind;
 
-// "HlrViewFeat" belongs to view generation's catalog; the test's start-up of that name
-// is served by the test's stand-in through its super type. The generative view is a
-// "View" with the view's attributes and its operators.
+// "HlrViewFeat" belongs to view generation's catalog, which is not built: the test's
+// start-up of that name is served by the test's stand-in through its super type, so
+// that the tests choose what its update does. The isolating text records the order in
+// which a view isolates its elements, which no shipped element tells.
 void DefineViewTestCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("DrwViewTestHlr");
   catalog.AddStartUp("HlrViewFeat", "DrwViewTestHlr");
-  catalog.AddStartUp("DrwViewTestGenView", "View")
-      .AddAttribute("Comment", K::String)
-      .AddAttribute("ViewName", K::Component)
-      .AddAttribute("Name", K::External)
-      .AddAttribute("Part", K::External)
-      .AddAttribute("Doc", K::External)
-      .AddAttribute("Type", K::Integer)
-      .AddAttribute("DrwDressUp", K::Component)
-      .AddAttribute("HlrViewattr", K::Component)
-      .AddAttribute("DrwCalloutList", K::List, K::Component)
-      .AddAttribute("DocStamp", K::Integer)
-      .AddAttribute("Detail", K::SpecObject)
-      .AddAttribute("Section", K::SpecObject)
-      .AddAttribute("Projection", K::SpecObject)
-      .AddAttribute("SectionType", K::Integer);
-  catalog.AddStartUp("DrwViewTestOperator");
   catalog.AddStartUp("DrwViewTestText").AddAttribute("Refuse", K::Integer).AddAttribute("Points", K::Integer);
 }
 const bool registered = (QELCatalogRegistry::Register("DrwViewTestCatalog.feat", &DefineViewTestCatalog), true);
@@ -224,15 +158,38 @@ class DrwViewTestListener : public QELEventSubscriber {
   std::vector<QELBaseUnknown_var> created;
 };
 
+// A "QELDrawing" document without any drawing root: its views are made by its drawing
+// factory and named by it, but no drawing gives them a free letter nor takes their texts.
+class BareDrawingDocument {
+ public:
+  BareDrawingDocument() {
+    _document = QELDocument::Create("QELDrawing");
+    QELICompoundContainer_var compound(_document->GetCompoundContainer());
+    QELBaseUnknown_var found(compound->FindContainer(QELUnicodeString("QELDrwCont")), QELAdopt);
+    _factory = QELIDrwFactory_var(found);
+  }
+  ~BareDrawingDocument() {
+    _factory = QELIDrwFactory_var();
+    _document->Close();
+    _document->Release();
+  }
+  QELIView_var View() {
+    void* made = nullptr;
+    if (!_factory || FAILED(_factory->CreateView(IID_QELIView, &made))) return {};
+    return QELIView_var(static_cast<QELIView*>(made), QELAdopt);
+  }
+
+ private:
+  QELDocument* _document = nullptr;
+  QELIDrwFactory_var _factory;
+};
+
+// The sample drawing; its views are made by its factory.
 class ViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    QELBaseUnknown* found = compound->FindContainer(QELUnicodeString("QELDrwCont"));
-    _container = found;
-    if (found) found->Release();
-    ASSERT_TRUE(_container);
+    _container = _sample.Container();
+    ASSERT_TRUE(_container && _sample.Drawing());
     QELICatalogManager_var manager(_container);
     void* catalog = nullptr;
     ASSERT_EQ(manager->LoadCatalog("DrwViewTestCatalog.feat", "QELIContainer", &catalog), S_OK);
@@ -251,20 +208,23 @@ class ViewTest : public ::testing::Test {
     Hlr() = HlrBehaviour();
     QELApplication::MainApplication()->FlushDelayedDestructions();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
 
+  // A feature of the container's catalogs, the test catalog's included (the session
+  // searches the draft catalog only).
   QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(), _container);
+    void* found = nullptr;
+    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found)) || !found) return {};
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   }
-  // A view of that type with its name feature and formula.
-  QELIView_var NamedView(const char* type = "View") {
-    QELISpecObject_var view = Make(type);
-    QELISpecObject_var name = QELDrwCreateViewName(_container);
-    EXPECT_TRUE(view && name);
-    EXPECT_EQ(QELDrwAttachViewName(view, name), S_OK);
-    return QELIView_var(view);
+  // A view made by the factory, with its name feature and formula, on no sheet.
+  QELIView_var NamedView() {
+    void* made = nullptr;
+    EXPECT_EQ(_sample.Factory()->CreateView(IID_QELIView, &made), S_OK);
+    QELIView_var view(static_cast<QELIView*>(made), QELAdopt);
+    EXPECT_TRUE(view && view->GetViewName());
+    return view;
   }
   static QELUnicodeString PartText(const QELIView_var& view, const char* part) {
     QELIWskParm_var parameter(view->GetViewName()->GetParameter(part));
@@ -274,20 +234,21 @@ class ViewTest : public ::testing::Test {
     QELIWskParm_var name(view->GetNameParameter());
     return name ? name->Show() : QELUnicodeString("<none>");
   }
-  // A generative view of the test type linked to a document, so that it is no pure sketch.
-  QELIView_var GenerativeView() {
-    QELIView_var view = NamedView("DrwViewTestGenView");
-    view->SetDoc(QELILinkableObject_var(Make("DrwViewTestOperator")));
+  // A factory view linked to a 3D document, so that it is no pure sketch.
+  QELIView_var GenerativeView(QELIView_var view = {}) {
+    if (!view) view = NamedView();
+    EXPECT_EQ(view->SetDoc(QELILinkableObject_var(_container)), S_OK);
     return view;
   }
   static QELUnicodeString Message(const char* key) { return QELMsgCatalog::BuildMessage("QELView", key); }
 
-  QELDocument* _document = nullptr;
+  QELDrwSampleDrawing _sample;
   QELIContainer_var _container;
 };
 
 TEST_F(ViewTest, TypesGivePrefixesAndIdents) {
-  Make("DrwDrawing");  // a drawing with no views: the next free letter is "A"
+  // The drawing's sheet holds only its main and background views, which have no ident:
+  // the next free letter is "A".
   struct Row {
     int type;
     QELUnicodeString prefix;
@@ -319,8 +280,10 @@ TEST_F(ViewTest, TypesGivePrefixesAndIdents) {
 }
 
 TEST_F(ViewTest, WithoutDrawingTheFreeLetterIsTheTypesOwn) {
+  BareDrawingDocument bare;
   for (auto [type, letter] : {std::pair{7, "A"}, {9, "S"}, {10, "C"}, {11, "D"}}) {
-    QELIView_var view = NamedView();
+    QELIView_var view = bare.View();
+    ASSERT_TRUE(view && view->GetViewName()) << type;
     int t = type;
     view->SetViewType(t);
     EXPECT_EQ(PartText(view, "Ident"), QELUnicodeString(letter)) << type;
@@ -328,28 +291,27 @@ TEST_F(ViewTest, WithoutDrawingTheFreeLetterIsTheTypesOwn) {
 }
 
 TEST_F(ViewTest, GenerativeOperatorsOverrideTheStoredType) {
-  QELIView_var view = GenerativeView();
+  QELIView_var view = GenerativeView(), callout = NamedView();
   EXPECT_EQ(view->IsPureSketch(), 0);
-  QELSpecObject* feature = F(view);
-  auto set = [&](const char* name) {
-    QELISpecAttrKey_var key(feature->GetAttrKey(name), QELAdopt);
-    feature->SetSpecObject(key, Make("DrwViewTestOperator"), 0);
-  };
-  set("Projection");
-  set("Section");
+  F(view)->UnsetValue(QELISpecAttrKey_var(F(view)->GetAttrKey("Type"), QELAdopt), 0);
+  QELIGenerSpec_var definition(view);
+  ASSERT_TRUE(definition);
+  // Without a profile the operators are added but not placed.
+  definition->AddProjection(QELISketch_var(), QELMathDirection(), callout);
+  definition->AddSection(QELISketch_var(), 0, 0, QELMathDirection(), callout);
+  ASSERT_TRUE(definition->GetProjectionOperator() && definition->GetSectionOperator());
   EXPECT_EQ(view->GetViewType(), 12) << "an unset type stays 12 whatever the operators";
   SetIntAttr(view, "Type", 1);
   EXPECT_EQ(view->GetViewType(), 9) << "a section beats a projection";
-  SetIntAttr(view, "SectionType", 1);
+  ASSERT_EQ(QELISection_var(definition->GetSectionOperator())->SetType(1), S_OK);
   EXPECT_EQ(view->GetViewType(), 10) << "a section of type 1 is a section cut";
-  set("Detail");
+  ASSERT_EQ(definition->AddDetail(QELISketch_var(), callout, 0), S_OK);
   EXPECT_EQ(view->GetViewType(), 11) << "a detail beats a section";
   SetIntAttr(view, "Type", 14);
   EXPECT_EQ(view->GetViewType(), 14) << "a pure sketch keeps its type";
 }
 
 TEST_F(ViewTest, NameFormulaJoinsThePartsAndSectionsRepeatTheIdent) {
-  Make("DrwDrawing");
   QELIView_var view = NamedView();
   int front = 1;
   view->SetViewType(front);
@@ -374,6 +336,7 @@ TEST_F(ViewTest, AliasReplacesTheNamePartsOrTheNameParameter) {
   EXPECT_EQ(PartText(named, "Ident"), QELUnicodeString("My view"));
   EXPECT_EQ(QELIAlias_var(named)->GetAlias(), QELUnicodeString("My view"));
 
+  // The draft catalog's view as it is, with no name feature.
   QELIView_var bare(Make("View"));
   EXPECT_EQ(QELIAlias_var(bare)->GetAlias(), QELISpecObject_var(bare)->GetName());
   ASSERT_EQ(QELIAlias_var(bare)->SetAlias(QELUnicodeString("Sketch 1")), S_OK);
@@ -383,8 +346,9 @@ TEST_F(ViewTest, AliasReplacesTheNamePartsOrTheNameParameter) {
 }
 
 TEST_F(ViewTest, InitViewNameModes) {
-  Make("DrwDrawing");
-  QELIView_var view = NamedView();
+  QELIView_var view = _sample.AddView(1, 100, 100);
+  ASSERT_TRUE(view);
+  Texts().clear();
   int front = 1;
   view->SetViewType(front);
   EXPECT_TRUE(Texts().empty()) << "mode 0 makes no text";
@@ -420,16 +384,18 @@ TEST_F(ViewTest, InitViewNameModes) {
 }
 
 TEST_F(ViewTest, NameTextSitsUnderTheGeneratedGeometryAndRefusesAZeroScale) {
-  Make("DrwDrawing");
-  QELIView_var view = GenerativeView();
-  int front = 1;
-  view->SetViewType(front);
-  QELISpecObject_var makeUp = Make("ViewMakeUp");
-  QELISpecAttrKey_var viewKey(F(makeUp)->GetAttrKey("View"), QELAdopt);
-  ASSERT_EQ(F(makeUp)->SetSpecObject(viewKey, QELISpecObject_var(view), 0), S_OK);
-  QELIWskParm_var scale = QELIWskParmFactory_var(makeUp)->CreateReal(QELUnicodeString("Scale"), 2.0);
-  QELISpecAttrKey_var scaleKey(F(makeUp)->GetAttrKey("Scale"), QELAdopt);
-  ASSERT_EQ(F(makeUp)->SetExternalObject(scaleKey, scale, 0), S_OK);
+  QELIView_var view = GenerativeView(_sample.AddView(1, 100, 100, 2.0));
+  ASSERT_TRUE(view);
+  QELIDftViewMakeUp* makeUp = _sample.MakeUpOf(view);
+  ASSERT_NE(makeUp, nullptr);
+  void* base = nullptr;
+  ASSERT_EQ(makeUp->QueryInterface(IID_QELBaseUnknown, &base), S_OK);
+  makeUp->Release();
+  QELBaseUnknown_var makeUpFeature(static_cast<QELBaseUnknown*>(base), QELAdopt);
+  QELISpecAttrKey_var scaleKey(F(makeUpFeature)->GetAttrKey("Scale"), QELAdopt);
+  QELIWskParm_var scale(QELBaseUnknown_var(F(makeUpFeature)->GetExternalObject(scaleKey, 0), QELAdopt));
+  ASSERT_TRUE(scale);
+  ASSERT_EQ(scale->AsReal(), 2.0);
 
   ASSERT_EQ(view->InitViewName(2), S_OK);
   ASSERT_EQ(Texts().size(), 1u);
@@ -443,7 +409,9 @@ TEST_F(ViewTest, NameTextSitsUnderTheGeneratedGeometryAndRefusesAZeroScale) {
 }
 
 TEST_F(ViewTest, InitViewNameWithoutDrawingMakesNoText) {
-  QELIView_var view = NamedView();
+  BareDrawingDocument bare;
+  QELIView_var view = bare.View();
+  ASSERT_TRUE(view);
   int front = 1;
   view->SetViewType(front);
   EXPECT_EQ(view->InitViewName(2), S_OK);
@@ -509,7 +477,7 @@ TEST_F(ViewTest, LockedViewIsNeverUpdated) {
 }
 
 TEST_F(ViewTest, PureSketchViewUpdatesOnlyItsSketch) {
-  QELIView_var view(Make("View"));
+  QELIView_var view = NamedView();
   EXPECT_EQ(view->IsPureSketch(), 1);
   EXPECT_EQ(view->Update(QELBaseUnknown_var()), 0);
   EXPECT_EQ(Hlr().updates, 0);
@@ -517,11 +485,11 @@ TEST_F(ViewTest, PureSketchViewUpdatesOnlyItsSketch) {
 }
 
 TEST_F(ViewTest, IsolateWalksEveryElementBeforeDroppingTheResult) {
-  QELIView_var pure(Make("View"));
+  QELIView_var pure = NamedView();
   EXPECT_EQ(QELIIsolate_var(pure)->Isolate(), E_FAIL) << "a pure sketch has nothing to cut loose";
 
   QELIView_var view = GenerativeView();
-  ASSERT_EQ(view->SetSpecObject(QELIDrwDressUp_var(Make("DrwDressUp"))), S_OK);
+  ASSERT_TRUE(view->GetDressUp());
   auto text = [&](const char* name, int refuse, int points) {
     QELISpecObject_var t = Make("DrwViewTestText");
     t->SetName(QELUnicodeString(name));
@@ -549,9 +517,11 @@ TEST_F(ViewTest, IsolateWalksEveryElementBeforeDroppingTheResult) {
 }
 
 TEST_F(ViewTest, DressUpListsAndCurrentView) {
+  // The draft catalog's view as it is, with no dress-up.
   QELIView_var view(Make("View"));
+  ASSERT_TRUE(view);
   EXPECT_EQ(view->GetTextList().Size(), 0) << "no dress-up: an empty list";
-  EXPECT_EQ(view->AddText(Make("DrwViewTestText")), S_OK);
+  EXPECT_EQ(view->AddText(Make("DrwText")), S_OK);
   EXPECT_EQ(view->IsCurrent(), 1) << "a view on no sheet counts as current";
   EXPECT_EQ(view->SetComment(QELUnicodeString("note")), S_OK);
   EXPECT_EQ(view->GetComment(), QELUnicodeString("note"));

@@ -20,6 +20,7 @@
 #include "QELDrwError.h"
 #include "QELElderAnnotationEngine.h"
 #include "QELDrwModelUtilities.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELDrwStaticReport.h"
 #include "QELEnv.h"
 #include "QELFrmEditor.h"
@@ -204,7 +205,6 @@ void DefineCcpTestCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("DrwCcpRecording", "DrawingFeature");
   catalog.AddStartUp("DrwCcpPlain", "DrawingFeature");
   catalog.AddStartUp("DrwCcpPattern", "Pattern");
-  catalog.AddStartUp("DrwCcpGenerated", "HlrView");
   catalog.AddStartUp("DrwCcpDimension", "DrawingFeature").AddAttribute("JeleElderElt", QELAttrKind::Integer);
   catalog.AddStartUp("DrwCcpMaterial", "DrawingFeature").AddAttribute("Pattern", QELAttrKind::SpecObject);
   catalog.AddStartUp("DrwCcpAreaFill", "DrwAreaFill").AddAttribute("Pattern", QELAttrKind::Component);
@@ -239,36 +239,32 @@ std::string NameOf(const QELIView_var& view) {
   return name ? name->Show().ToUTF8() : std::string("<none>");
 }
 
+// The sample drawing, its editor current. The test catalog only adds the kinds the
+// drawing has no feature of yet, and elements that fail or record their re-attachment.
 class DrwContainerCCPTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QELDlgNotify::ClearJournal();
     QELCCP_Actor::SetCCPType(0);
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    _container = QELIContainer_var(QELBaseUnknown_var(compound->FindContainer("QELDrwCont"), QELAdopt));
+    _container = _sample.Container();
     ASSERT_TRUE(_container);
     QELICatalogManager_var manager(_container);
     void* catalog = nullptr;
     ASSERT_EQ(manager->LoadCatalog("DrwCcpTestCatalog.feat", "QELIContainer", &catalog), S_OK);
     static_cast<QELIContainer*>(catalog)->Release();
-    _factory = QELIDrwFactory_var(_container);
-    _editor = new QELFrmEditor(_document);
-    QELFrmEditor::SetCurrentEditor(_editor);
-    _drawing = QELIDrawing_var(Make(&QELIDrwFactory::CreateDrawing));
-    ASSERT_TRUE(_drawing);
-    _sheet = NewSheet();
+    _factory = _sample.Factory();
+    _editor = QELFrmEditor::GetCurrentEditor();
+    _drawing = _sample.Drawing();
+    _sheet = _sample.Sheet();
+    ASSERT_TRUE(_drawing && _sheet && _editor);
+    _drawing->SetCurrentSheet(_sheet);  // adding the first sheet does not make it current
   }
   void TearDown() override {
     QELApplication::MainApplication()->FlushDelayedDestructions();
-    QELFrmEditor::SetCurrentEditor(nullptr);
-    delete _editor;
     _sheet = QELISheet_var();
     _drawing = QELIDrawing_var();
     _factory = QELIDrwFactory_var();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
 
   QELISpecObject_var Make(HRESULT (QELIDrwFactory::*create)(const IID&, void**)) {
@@ -284,24 +280,22 @@ class DrwContainerCCPTest : public ::testing::Test {
     return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   }
   QELISheet_var NewSheet() {
-    QELISheet_var sheet(Make(&QELIDrwFactory::CreateSheet));
-    _drawing->AddSheet(sheet);
+    QELISheet_var sheet = _sample.AddSheet();
     _drawing->SetCurrentSheet(sheet);
     return sheet;
   }
-  // A generated view shows a part; the others are pure sketches.
+  // A front view, made current on its sheet; a generated one has the generated view
+  // feature that shows its part.
   QELIView_var NewView(const QELISheet_var& sheet, double x, double y, bool generated = false) {
-    QELLightPtr<QELIDftViewMakeUp> makeUp;
-    EXPECT_EQ(_factory->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(makeUp.Out())), S_OK);
-    makeUp->SetPosition(x, y);
-    EXPECT_EQ(sheet->AddViewMakeUp(makeUp.Get(), 1), S_OK);
-    QELIView* view = nullptr;
-    makeUp->GetView(view);
-    QELIView_var held(view, QELAdopt);
+    const int front = 0;
+    QELIView_var held = _sample.AddView(front, x, y, 1., sheet);
+    EXPECT_TRUE(held);
+    if (!held) return held;
     if (generated) {
       QELSpecObject* feature = QELSpecObject::FromObject(held);
       QELISpecAttrKey* key = feature->GetAttrKey("HlrViewattr");
-      EXPECT_EQ(feature->SetSpecObject(key, Make("DrwCcpGenerated"), 0), S_OK);
+      // The draft catalog's generated view feature: the factory's own does not make one.
+      EXPECT_EQ(feature->SetSpecObject(key, Make("HlrView"), 0), S_OK);
       key->Release();
     }
     sheet->SetCurrentView(held);
@@ -335,7 +329,7 @@ class DrwContainerCCPTest : public ::testing::Test {
   }
   int ViewCount(const QELISheet_var& sheet) { return sheet->GetViewList().Size(); }
 
-  QELDocument* _document = nullptr;
+  QELDrwSampleDrawing _sample;
   QELFrmEditor* _editor = nullptr;
   QELIContainer_var _container;
   QELIDrwFactory_var _factory;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "IDMCircle2D.h"
 #include "LifeCycleObject.h"
 #include "QELAnn2DGeometry.h"
 #include "QELAnnAssociativity.h"
@@ -19,6 +18,7 @@
 #include "QELDrwConnectorFactory.h"
 #include "QELDrwInstanciate.h"
 #include "QELDrwRealReference.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELGeoFactory.h"
 #include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
@@ -34,6 +34,7 @@
 #include "QELIGenerSpec.h"
 #include "QELIMechanicalCCP.h"
 #include "QELISheet.h"
+#include "QELISketch.h"
 #include "QELISpecAttrAccess.h"
 #include "QELISpecAttrKey.h"
 #include "QELIUnknownList.h"
@@ -46,7 +47,6 @@
 #include "QELSurface.h"
 #include "QELTie.h"
 #include "QELTopologyHandles.h"
-#include "TIE_IDMCircle2D.h"
 #include "TIE_QELIDrawEdge.h"
 #include "TIE_QELIDrwAxisLine.h"
 #include "TIE_QELIDrwCenterLine.h"
@@ -88,10 +88,6 @@ struct DUCEdgeData {
 std::map<const QELBaseUnknown*, DUCEdgeData>& EdgeData() {
   static std::map<const QELBaseUnknown*, DUCEdgeData> data;
   return data;
-}
-std::map<const QELBaseUnknown*, QELIView_var>& ElementViews() {
-  static std::map<const QELBaseUnknown*, QELIView_var> views;
-  return views;
 }
 
 }  // namespace
@@ -151,18 +147,6 @@ class DUCTestLine : public QELBaseUnknown {
   HRESULT Slot13() { return E_NOTIMPL; }
 };
 
-// A 2D circle of a view.
-class DUCTestCircle : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT GetCircleData(double* centre, double* radius) {
-    centre[0] = centre[1] = 0;
-    *radius = 5;
-    return S_OK;
-  }
-  QELIView_var GetParentView() { return ElementViews()[GetImpl()]; }
-};
-
 QEL_IMPLEMENT_CLASS(DUCTestEdge, QELBaseUnknown, DataExtension, "DraftingFeatureTests",
                     "DUCTestEdge")
 QEL_TIE(QELIDrawEdge, DUCTestEdge, 6);
@@ -171,26 +155,21 @@ QEL_IMPLEMENT_CLASS(DUCTestLine, QELBaseUnknown, CodeExtension, "DraftingFeature
                     "DUCTestAxisLine", "DUCTestCenterLine")
 QEL_TIE(QELIDrwAxisLine, DUCTestLine, 5);
 QEL_TIE(QELIDrwCenterLine, DUCTestLine, 5);
-QEL_IMPLEMENT_CLASS(DUCTestCircle, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "DUCTestCircle")
-QEL_TIE(IDMCircle2D, DUCTestCircle, 5);
-QEL_TIE(QELIDrwEltInView, DUCTestCircle, 5);
 
 namespace {
 
 using K = QELAttrKind;
 
+// What the drawing has no feature of yet: generated edges, axis and centre lines that
+// keep their references and embedded objects; and a plain feature to point at.
 void DefineCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("DUCTestEdge", "DrawingFeature");
   catalog.AddStartUp("DUCTestAxisLine", "DrwAxisLine")
       .AddAttribute("EltList", K::List, K::SpecObject);
   catalog.AddStartUp("DUCTestCenterLine", "DrwCenterLine")
       .AddAttribute("EltList", K::List, K::SpecObject);
-  catalog.AddStartUp("DUCTestCircle", "DrawingFeature");
   catalog.AddStartUp("DUCTestPlain", "DrawingFeature");
   catalog.AddStartUp("DUCTestOleSite", "QELOleSite");
-  catalog.AddStartUp("DUCTestConstraint", "ConstraintDRW")
-      .AddAttribute("elts", K::List, K::SpecObject);
 }
 const bool registered = (QELCatalogRegistry::Register("DUCTestCatalog.feat", &DefineCatalog), true);
 
@@ -206,10 +185,7 @@ class DrwDressUpCCPTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(registered);
     unsetenv("DRW_PATH");
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    _container =
-        QELIContainer_var(QELBaseUnknown_var(compound->FindContainer("QELDrwCont"), QELAdopt));
+    _container = _sample.Container();
     ASSERT_TRUE(_container);
     void* catalog = nullptr;
     ASSERT_EQ(QELICatalogManager_var(_container)
@@ -233,29 +209,27 @@ class DrwDressUpCCPTest : public ::testing::Test {
   void TearDown() override {
     unsetenv("DRW_PATH");
     EdgeData().clear();
-    ElementViews().clear();
     _cylinder = QELFace_var();
     _disc = QELFace_var();
     _body = QELBody_var();
     _geometry->Release();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
 
+  // A feature of the container's catalogs, the test catalog's included (the session
+  // searches the draft catalog only).
   QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(),
-                                          _container);
+    void* found = nullptr;
+    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found)) || !found) return {};
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   }
-  QELISpecObject_var FromFactory(HRESULT (QELIDrwFactory::*create)(const IID&, void**)) {
-    void* out = nullptr;
-    QELIDrwFactory_var factory(_container);
-    EXPECT_EQ((static_cast<QELIDrwFactory*>(factory)->*create)(IID_QELISpecObject, &out), S_OK);
-    return QELISpecObject_var(static_cast<QELISpecObject*>(out), QELAdopt);
-  }
+  // A view of the sample sheet projecting on the plane.
   QELIView_var View(const QELMathPlane& plane) {
-    QELIView_var view(FromFactory(&QELIDrwFactory::CreateView));
-    QELIGenerSpec_var(view)->SetPlanProj(plane);
+    const int front = 0;
+    QELIView_var view = _sample.AddView(front, 0, 0);
+    EXPECT_TRUE(view);
+    if (view) QELIGenerSpec_var(view)->SetPlanProj(plane);
     return view;
   }
   QELISpecObject_var Edge(const QELIView_var& view, std::vector<QELFace*> faces,
@@ -264,9 +238,10 @@ class DrwDressUpCCPTest : public ::testing::Test {
     EdgeData()[edge->GetImpl()] = {std::move(faces), _body, product, view};
     return edge;
   }
-  QELISpecObject_var Circle(const QELIView_var& view) {
-    QELISpecObject_var circle = Make("DUCTestCircle");
-    ElementViews()[circle->GetImpl()] = view;
+  // A circle drawn in the view's sketch.
+  static QELISpecObject_var Circle(const QELIView_var& view) {
+    QELISpecObject_var circle;
+    EXPECT_EQ(QELISketch_var(view)->CreateCircle(0, 0, 5, circle), S_OK);
     return circle;
   }
   QELISpecObject_var Connector(QELFace* face, const QELIView_var& view = {}) {
@@ -279,7 +254,7 @@ class DrwDressUpCCPTest : public ::testing::Test {
     return itf && SUCCEEDED(itf->GetCell(cell)) ? static_cast<QELCell*>(cell) : nullptr;
   }
 
-  QELDocument* _document = nullptr;
+  QELDrwSampleDrawing _sample;
   QELIContainer_var _container;
   QELGeoFactory* _geometry = nullptr;
   QELBody_var _body;
@@ -654,8 +629,10 @@ TEST_F(DrwDressUpCCPTest, SetPointedElementsReplacesConnectorsAndKeepsThoseAlrea
 // Constraints and embedded objects
 
 TEST_F(DrwDressUpCCPTest, DrawingConstraintCopiedInDrawingsCarriesNoElements) {
-  QELISpecObject_var constraint = Make("DUCTestConstraint"), element = Make("DUCTestPlain");
-  F(constraint)->SetSpecObject(Key(constraint, "elts"), element, 0);
+  // The draft catalog's drawing constraint on a circle of a view's sketch.
+  QELISpecObject_var constraint = Make("ConstraintDRW"), element = Circle(View(FrontPlane));
+  ASSERT_TRUE(constraint && element);
+  ASSERT_EQ(F(constraint)->SetSpecObject(Key(constraint, "elts"), element, 0), S_OK);
   QELICutAndPastable_var ccp(constraint);
   ASSERT_TRUE(ccp);
   QELListValQELBaseUnknown_var boundary;
@@ -679,7 +656,7 @@ TEST_F(DrwDressUpCCPTest, DrawingConstraintCopiedInDrawingsCarriesNoElements) {
 }
 
 TEST_F(DrwDressUpCCPTest, EmbeddedObjectJoinsTheCurrentViewOfASheetOnly) {
-  QELISpecObject_var sheet = FromFactory(&QELIDrwFactory::CreateSheet);
+  QELISpecObject_var sheet(_sample.Sheet());
   QELISheet_var(sheet)->SetCurrentView(QELISheet_var(sheet)->GetMainView());
   QELIView_var view = QELISheet_var(sheet)->GetCurrentView();
   ASSERT_TRUE(view);

@@ -12,16 +12,17 @@
 #include "QELDocument.h"
 #include "QELDrwElement.h"
 #include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELI2DPointOnCurve.h"
 #include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
 #include "QELIDrwElement.h"
+#include "QELISketch.h"
 #include "QELISpecAttrKey.h"
 #include "QELSpecObject.h"
 #include "QELTie.h"
 #include "QELTrace.h"
-#include "TIE_IDMLine2D.h"
 #include "TIE_QELI2DPointOnCurve.h"
 #include "TIE_QELICutAndPastable.h"
 #include "TIE_QELIDrwElement.h"
@@ -85,12 +86,7 @@ class DETestElementCCP : public QELDrwElementCCP {
   }
 };
 
-// Sketch geometry: a 2D line, and a point on a curve.
-class DETestLine : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT GetLineData(double*, double*) { return E_NOTIMPL; }
-};
+// Sketch geometry the sketcher does not make yet: a point on a curve.
 class DETestPointOnCurve : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
@@ -107,8 +103,6 @@ QEL_IMPLEMENT_CLASS(DETestElementCCP, QELDrwElementCCP, DataExtension, "Drafting
                     "DETestElement")
 QEL_TIE(QELIDrwElement, DETestElementCCP, 6);
 QEL_TIE(QELICutAndPastable, DETestElementCCP, 6);
-QEL_IMPLEMENT_CLASS(DETestLine, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DETestLine")
-QEL_TIE(IDMLine2D, DETestLine, 5);
 QEL_IMPLEMENT_CLASS(DETestPointOnCurve, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
                     "DETestPointOnCurve")
 QEL_TIE(QELI2DPointOnCurve, DETestPointOnCurve, 5);
@@ -133,9 +127,7 @@ void DefineCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("First", K::List, K::SpecObject)
       .AddAttribute("Second", K::List, K::SpecObject)
       .AddAttribute("Part", K::Component);
-  catalog.AddStartUp("DETestLine");
   catalog.AddStartUp("DETestPointOnCurve");
-  catalog.AddStartUp("DETestConnector");
   catalog.AddStartUp("DETestPlain");
 }
 const bool registered = (QELCatalogRegistry::Register("DETestCatalog.feat", &DefineCatalog), true);
@@ -152,20 +144,26 @@ std::vector<QELBaseUnknown*> Objects(const List& list) {
   return objects;
 }
 
+// The sample drawing with a view whose sketch holds the lines; connectors are the
+// drawing's own. The test catalog adds the element whose pointed elements are set at will.
 class DrwElementTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(registered);
-    _document = QELDocument::Create("QELDrawing");
-    _container = DrawingContainer(_document);
+    _container = _sample.Container();
     ASSERT_TRUE(_container);
     QELICatalogManager_var manager(_container);
     void* catalog = nullptr;
     ASSERT_EQ(manager->LoadCatalog("DETestCatalog.feat", "QELIContainer", &catalog), S_OK);
     static_cast<QELIContainer*>(catalog)->Release();
+    const int front = 0;
+    _view = _sample.AddView(front, 100, 100);
+    ASSERT_TRUE(_view);
     _element = Make("DETestElement");
-    _line = Make("DETestLine");
-    _connector = Make("DETestConnector");
+    ASSERT_TRUE(_element);
+    _line = Line();
+    _connector = Make("DrwConnector");
+    ASSERT_TRUE(_line && _connector);
     _ccp = QELICutAndPastable_var(_element);
     ASSERT_TRUE(_ccp);
     DETestElementCCP::Sets() = 0;
@@ -173,13 +171,22 @@ class DrwElementTest : public ::testing::Test {
   void TearDown() override {
     _ccp = QELICutAndPastable_var();
     _element = _line = _connector = QELISpecObject_var();
+    _view = QELIView_var();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
+  // A feature of the container's catalogs, the test catalog's included (the session
+  // searches the draft catalog only).
   QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(),
-                                          _container);
+    void* found = nullptr;
+    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found)) || !found) return {};
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+  }
+  // A 2D line drawn in the view's sketch.
+  QELISpecObject_var Line() {
+    QELISpecObject_var line;
+    EXPECT_EQ(QELISketch_var(_view)->CreateLine(0, 0, 10, 0, line), S_OK);
+    return line;
   }
   void Point(const Items& first, const Items& second = {}) {
     WriteList(_element, "First", L(first));
@@ -190,8 +197,9 @@ class DrwElementTest : public ::testing::Test {
     return QELBaseUnknown_var(feature);
   }
 
-  QELDocument* _document = nullptr;
+  QELDrwSampleDrawing _sample;
   QELIContainer_var _container;
+  QELIView_var _view;
   QELISpecObject_var _element, _line, _connector;
   QELICutAndPastable_var _ccp;
 };
@@ -216,7 +224,7 @@ TEST_F(DrwElementTest, OtherFormatsOrNoneAnswerOneAndTouchNothing) {
 }
 
 TEST_F(DrwElementTest, CopyCarriesDrawingReferencesOnlyWhenSelectedAndNeverMixesKinds) {
-  QELISpecObject_var point = Make("DETestPointOnCurve"), other = Make("DETestConnector");
+  QELISpecObject_var point = Make("DETestPointOnCurve"), other = Make("DrwConnector");
   QELBaseUnknown* e = _element->GetImpl();
   QELBaseUnknown* line = _line->GetImpl();
   QELBaseUnknown* connector = _connector->GetImpl();
@@ -258,7 +266,7 @@ TEST_F(DrwElementTest, CopyCarriesDrawingReferencesOnlyWhenSelectedAndNeverMixes
 }
 
 TEST_F(DrwElementTest, ElementLeftOutOfTheCopyTakesItsComponentsAlong) {
-  QELISpecObject_var part = Make("DETestConnector");
+  QELISpecObject_var part = Make("DrwConnector");
   F(_element)->SetSpecObject(Key(_element, "Part"), part, 0);
   Point({V(_line)});
   List boundary;
@@ -291,11 +299,11 @@ TEST_F(DrwElementTest, RemovalNeverRemovesWhatTheElementPointsAt) {
 }
 
 TEST_F(DrwElementTest, UpdateRepointsToCopiesAndEmptiesFirstListEntriesNotCopied) {
-  QELISpecObject_var source = Make("DETestLine"), copy = Make("DETestLine"),
-                     pasted = Make("DETestLine"), stranger = Make("DETestConnector");
+  QELISpecObject_var source = Line(), copy = Line(),
+                     pasted = Line(), stranger = Make("DrwConnector");
   QELBaseUnknown_Associations table;
   table.AddAssociation(source, copy);
-  QELISpecObject_var pastedSource = Make("DETestConnector");
+  QELISpecObject_var pastedSource = Make("DrwConnector");
   table.AddAssociation(pastedSource, pasted);
   // First: a source, a copy the paste already re-pointed to, one not copied, an empty one.
   Point({V(source), V(pasted), V(stranger), QELBaseUnknown_var()}, {V(source), V(stranger)});
@@ -309,7 +317,7 @@ TEST_F(DrwElementTest, UpdateRepointsToCopiesAndEmptiesFirstListEntriesNotCopied
 }
 
 TEST_F(DrwElementTest, UpdateWithAnEmptyFirstListDoesNotRepoint) {
-  QELISpecObject_var source = Make("DETestLine"), copy = Make("DETestLine");
+  QELISpecObject_var source = Line(), copy = Line();
   QELBaseUnknown_Associations table;
   table.AddAssociation(source, copy);
   Point({}, {V(source)});

@@ -43,6 +43,8 @@ QELDrwSampleDrawing::QELDrwSampleDrawing(const char* standard) {
   _drawing = Adopted<QELIDrawing_var, QELIDrawing>(made);
   DRW_SET_STANDARD(QELBaseUnknown_var(_container), standard);
   _sheet = AddSheet(A3FormatOf(standard));
+  // The drawing's first sheet is current, as a new drawing's is in the application.
+  if (_sheet) _drawing->SetCurrentSheet(_sheet);
 }
 
 QELDrwSampleDrawing::~QELDrwSampleDrawing() {

@@ -15,10 +15,10 @@
 #include "QELDiaNoEngine.h"
 #include "QELDocument.h"
 #include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELFormat.h"
 #include "QELFrmEditor.h"
-#include "QELI2DDetail.h"
-#include "QELI2DDitto.h"
+#include "QELI2DDetailStartUp.h"
 #include "QELICatalogManager.h"
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
@@ -30,6 +30,7 @@
 #include "QELIDrwFactory.h"
 #include "QELIGenerSpec.h"
 #include "QELISheet.h"
+#include "QELISketch.h"
 #include "QELISpecAttrKey.h"
 #include "QELIView.h"
 #include "QELIViewName.h"
@@ -39,8 +40,6 @@
 #include "QELPartFeatureDocument.h"
 #include "QELSpecObject.h"
 #include "QELTie.h"
-#include "TIE_QELI2DDetail.h"
-#include "TIE_QELI2DDitto.h"
 #include "TIE_QELICutAndPastable.h"
 #include "TIE_QELIDrwElement.h"
 
@@ -99,22 +98,6 @@ class SVCTestElementCCP : public ObjectCCP_SPEC {
     return 7;
   }
 };
-// A 2D detail of the sketcher, for details pasted onto sheets.
-class SVCTestDetail : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
-};
-// An instance of a 2D detail: the detail it places is its "Detail".
-class SVCTestDitto : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT GetDetail(const IID& iid, void** out) {
-    *out = nullptr;
-    QELISpecObject_var detail = Linked(GetImpl(), "Detail");
-    return detail ? detail->QueryInterface(iid, out) : E_FAIL;
-  }
-  HRESULT SetTransformation(const double*) { return E_NOTIMPL; }
-  HRESULT GetTransformation(double*) { return E_NOTIMPL; }
-};
 
 QEL_IMPLEMENT_CLASS(SVCTestElement, QELBaseUnknown, DataExtension, "DraftingFeatureTests",
                     "SVCTestElement")
@@ -122,12 +105,6 @@ QEL_TIE(QELIDrwElement, SVCTestElement, 6);
 QEL_IMPLEMENT_CLASS(SVCTestElementCCP, ObjectCCP_SPEC, DataExtension, "DraftingFeatureTests",
                     "SVCTestElement")
 QEL_TIE(QELICutAndPastable, SVCTestElementCCP, 6);
-QEL_IMPLEMENT_CLASS(SVCTestDetail, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "SVCTestDetail")
-QEL_TIE(QELI2DDetail, SVCTestDetail, 5);
-QEL_IMPLEMENT_CLASS(SVCTestDitto, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "SVCTestDitto")
-QEL_TIE(QELI2DDitto, SVCTestDitto, 5);
 
 namespace {
 
@@ -135,47 +112,33 @@ void DefineCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("SVCTestElement")
       .AddAttribute("First", QELAttrKind::List, QELAttrKind::SpecObject)
       .AddAttribute("Second", QELAttrKind::List, QELAttrKind::SpecObject);
-  catalog.AddStartUp("SVCTestLine");
-  // A drawing constraint: the platform's constraint reads its "elts".
-  catalog.AddStartUp("SVCTestCst", "ConstraintDRW")
-      .AddAttribute("elts", QELAttrKind::List, QELAttrKind::SpecObject);
-  catalog.AddStartUp("SVCTestDetail", "DrwDetail")
-      .AddAttribute("_FtrList", QELAttrKind::List, QELAttrKind::Component)
-      .AddAttribute("Name", QELAttrKind::String);
-  catalog.AddStartUp("SVCTestDitto", "DrwDetail").AddAttribute("Detail", QELAttrKind::SpecObject);
 }
 const bool registered = (QELCatalogRegistry::Register("SVCTestCatalog.feat", &DefineCatalog), true);
 
-// A drawing document with its drawing root and one sheet, views made by its factory.
+// The sample drawing, its views made and placed by its factory. The test catalog only
+// adds the kinds the drawing has no feature of yet.
 class SheetViewCCPTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _document = QELDocument::Create("QELDrawing");
-    QELICompoundContainer_var compound(_document->GetCompoundContainer());
-    _container =
-        QELIContainer_var(QELBaseUnknown_var(compound->FindContainer("QELDrwCont"), QELAdopt));
+    _container = _sample.Container();
     ASSERT_TRUE(_container);
     void* catalog = nullptr;
     ASSERT_EQ(QELICatalogManager_var(_container)
                   ->LoadCatalog("SVCTestCatalog.feat", "QELIContainer", &catalog),
               S_OK);
     static_cast<QELBaseUnknown*>(catalog)->Release();
-    _factory = QELIDrwFactory_var(_container);
-    _drawing = QELIDrawing_var(Make(&QELIDrwFactory::CreateDrawing));
-    _sheet = QELISheet_var(Make(&QELIDrwFactory::CreateSheet));
+    _factory = _sample.Factory();
+    _drawing = _sample.Drawing();
+    _sheet = _sample.Sheet();
     ASSERT_TRUE(_drawing && _sheet);
-    _drawing->AddSheet(_sheet);
-    _drawing->SetCurrentSheet(_sheet);
+    _drawing->SetCurrentSheet(_sheet);  // adding the first sheet does not make it current
   }
   void TearDown() override {
-    QELFrmEditor::SetCurrentEditor(nullptr);
     QELClipboard::Get().Clear(nullptr);
     _sheet = QELISheet_var();
     _drawing = QELIDrawing_var();
     _factory = QELIDrwFactory_var();
     _container = QELIContainer_var();
-    _document->Close();
-    _document->Release();
   }
 
   QELISpecObject_var Make(HRESULT (QELIDrwFactory::*create)(const IID&, void**)) {
@@ -193,23 +156,48 @@ class SheetViewCCPTest : public ::testing::Test {
     if (FAILED((factory->*create)(calloutView, IID_QELISpecObject, &out))) return {};
     return QELISpecObject_var(static_cast<QELISpecObject*>(out), QELAdopt);
   }
+  // A feature of the container's catalogs, the test catalog's included (the session
+  // searches the draft catalog only).
   QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(),
-                                          _container);
+    void* found = nullptr;
+    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found)) || !found) return {};
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   }
 
-  // A generated (not pure sketch) view at (x, y) on the sheet, identified by ident.
+  // A generated (not pure sketch) front view at (x, y) on the sheet, identified by ident.
   QELIView_var AddView(double x, double y, const char* ident, const char* suffix = "") {
-    QELISpecObject_var makeUp = Make(&QELIDrwFactory::CreateViewWithMakeUp);
-    QELIView_var view(makeUp ? Linked(makeUp, "View") : QELISpecObject_var());
+    const int front = 0;
+    QELIView_var view = _sample.AddView(front, x, y);
     EXPECT_TRUE(view && view->GetViewName());
     if (!view || !view->GetViewName()) return view;
+    // The draft catalog's generated view feature: the factory's own does not make one.
     Link(view, "HlrViewattr", Make("HlrView"));
-    MakeUpOf(makeUp)->SetPosition(x, y);
     QELIWskParm_var(view->GetViewName()->GetParameter("Ident"))->Valuate(QELUnicodeString(ident));
     QELIWskParm_var(view->GetViewName()->GetParameter("Suffix"))->Valuate(QELUnicodeString(suffix));
-    EXPECT_EQ(_sheet->AddViewMakeUp(MakeUpOf(makeUp).get(), 1), S_OK);
     return view;
+  }
+  // A 2D line drawn in the view's sketch.
+  static QELISpecObject_var Line(const QELIView_var& view, double x) {
+    QELISpecObject_var line;
+    EXPECT_EQ(QELISketch_var(view)->CreateLine(x, 0, x + 10, 0, line), S_OK);
+    return line;
+  }
+  // A 2D detail as the sketcher makes one, from the drawing's detail start-up.
+  QELISpecObject_var NewDetail() {
+    void* out = nullptr;
+    if (FAILED(_container->QueryInterface(IID_QELI2DDetailStartUp, &out)) || !out) return {};
+    auto* details = static_cast<QELI2DDetailStartUp*>(out);
+    void* found = nullptr;
+    EXPECT_EQ(details->GetDetailStartUp(IID_QELISpecObject, &found, nullptr), S_OK);
+    details->Release();
+    if (!found) return {};
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+  }
+  // An instance placing the detail.
+  QELISpecObject_var InstanceOf(const QELISpecObject_var& detail) {
+    return QELISpecObject_var(detail->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   }
   // The make-up as its light interface, released with the holder.
   struct Release {
@@ -260,7 +248,7 @@ class SheetViewCCPTest : public ::testing::Test {
     QELIDrwElement_var(pasted)->AdjustForPaste(feature);
   }
 
-  QELDocument* _document = nullptr;
+  QELDrwSampleDrawing _sample;
   QELIContainer_var _container;
   QELIDrwFactory_var _factory;
   QELIDrawing_var _drawing;
@@ -415,8 +403,8 @@ TEST_F(SheetViewCalloutTest,
 // --- view copy and update ----------------------------------------------------------
 
 TEST_F(SheetViewCCPTest, ViewCopyCarriesItsMakeUpAndWhatItsDressUpPointsAt) {
-  QELIView_var view = AddView(0, 0, "V");
-  QELISpecObject_var line = Make("SVCTestLine"), other = Make("SVCTestLine"),
+  QELIView_var view = AddView(0, 0, "V"), elsewhere = AddView(200, 0, "W");
+  QELISpecObject_var line = Line(elsewhere, 0), other = Line(elsewhere, 20),
                      element = Make("SVCTestElement");
   Link(element, "First", line);
   Link(element, "Second", other);
@@ -470,7 +458,10 @@ TEST_F(SheetViewCCPTest, ViewUpdatePassesOnTheLastNonZeroAnswerOfItsDressUp) {
 
 TEST_F(SheetViewCCPTest, SheetCopyCarriesThePointedElementsOfEveryViewDuplicatesIncluded) {
   QELIView_var one = AddView(0, 0, "A"), two = AddView(10, 0, "B");
-  QELISpecObject_var line = Make("SVCTestLine");
+  // Geometry of another sheet: the copied sheet holds it only through the pointers.
+  QELISheet_var other = _sample.AddSheet();
+  const int front = 0;
+  QELISpecObject_var line = Line(_sample.AddView(front, 0, 0, 1., other), 0);
   for (const QELIView_var& view : {one, two}) {
     QELISpecObject_var element = Make("SVCTestElement");
     Link(element, "First", line);
@@ -487,8 +478,7 @@ TEST_F(SheetViewCCPTest, SheetCopyCarriesThePointedElementsOfEveryViewDuplicates
 }
 
 TEST_F(SheetViewCCPTest, PastedSheetBecomesTheCurrentSheetAndEmptiesTheUndoHistory) {
-  QELFrmEditor editor(_document);
-  QELFrmEditor::SetCurrentEditor(&editor);
+  QELFrmEditor& editor = *QELFrmEditor::GetCurrentEditor();
   QELListValQELBaseUnknown_var objects;
   objects.Append(QELBaseUnknown_var(_sheet));
   QELListValQELBaseUnknown_var pasted = CopyPaste(objects);
@@ -506,11 +496,10 @@ TEST_F(SheetViewCCPTest, PastedSheetBecomesTheCurrentSheetAndEmptiesTheUndoHisto
 }
 
 TEST_F(SheetViewCCPTest, RemovingADetailSheetRemovesTheInstancesOfItsDetails) {
-  QELISpecObject_var detail = Make("SVCTestDetail");
+  QELISpecObject_var detail = NewDetail();
   QELISpecObject_var makeUp = Make(&QELIDrwFactory::CreateViewMakeUp);
   Link(makeUp, "View", detail);
-  QELISpecObject_var instance = Make("SVCTestDitto");
-  Link(instance, "Detail", detail);
+  QELISpecObject_var instance = InstanceOf(detail);
   QELListValQELBaseUnknown_var boundary;
   // A working sheet adds nothing.
   EXPECT_EQ(QELICutAndPastable_var(_sheet)->BoundaryRemove(boundary, nullptr, DrwFormat()), 1);
@@ -525,7 +514,7 @@ TEST_F(SheetViewCCPTest, RemovingADetailSheetRemovesTheInstancesOfItsDetails) {
 // --- details -----------------------------------------------------------------------
 
 TEST_F(SheetViewCCPTest, PastedDetailJoinsTheSheetKeepingItsPlace) {
-  QELISpecObject_var detail = Make("SVCTestDetail");
+  QELISpecObject_var detail = NewDetail();
   QELISpecObject_var makeUp = Make(&QELIDrwFactory::CreateViewMakeUp);
   Link(makeUp, "View", detail);
   MakeUpOf(makeUp)->SetPosition(7, 8);
@@ -542,9 +531,8 @@ TEST_F(SheetViewCCPTest, PastedDetailJoinsTheSheetKeepingItsPlace) {
 }
 
 TEST_F(SheetViewCCPTest, PastedInstanceJoinsTheFeaturesOfTheReceivingDetail) {
-  QELISpecObject_var detail = Make("SVCTestDetail"), other = Make("SVCTestDetail");
-  QELISpecObject_var instance = Make("SVCTestDitto");
-  Link(instance, "Detail", other);
+  QELISpecObject_var detail = NewDetail(), other = NewDetail();
+  QELISpecObject_var instance = InstanceOf(other);
   Adjust(instance, detail);
   EXPECT_TRUE(Same(Linked(detail, "_FtrList", 1), instance));
 }
@@ -552,23 +540,26 @@ TEST_F(SheetViewCCPTest, PastedInstanceJoinsTheFeaturesOfTheReceivingDetail) {
 // --- towards a part ----------------------------------------------------------------
 
 TEST_F(SheetViewCCPTest, DrawingConstraintsFollowTheCopiesOfTheirElements) {
-  QELIView_var view = AddView(0, 0, "V");
-  F(view)->AddAttribute("_FtrList", QELAttrKind::List, QELAttrKind::Component)->Release();
-  QELISpecObject_var a = Make("SVCTestLine"), b = Make("SVCTestLine"), copyA = Make("SVCTestLine"),
-                     copyB = Make("SVCTestLine");
-  QELISpecObject_var both = Make("SVCTestCst"), headless = Make("SVCTestCst");
+  // A 2D detail keeps its drawing constraints among its features; the constrained
+  // elements are lines of its sketch, their copies lines of a view's.
+  QELISpecObject_var detail = NewDetail();
+  ASSERT_TRUE(detail);
+  QELIView_var asView(detail), other = AddView(0, 0, "V");
+  QELISpecObject_var a = Line(asView, 0), b = Line(asView, 20), copyA = Line(other, 0), copyB = Line(other, 20);
+  QELISpecObject_var both = Make("ConstraintDRW"), headless = Make("ConstraintDRW");
+  ASSERT_TRUE(both && headless);
   Link(both, "elts", a);
   Link(both, "elts", b);
   Link(headless, "elts", b);
   F(headless)->UnsetValue(Key(headless, "elts"), 1);
   Link(headless, "elts", a);
-  Link(view, "_FtrList", both);
-  Link(view, "_FtrList", headless);
+  Link(detail, "_FtrList", both);
+  Link(detail, "_FtrList", headless);
   QELBaseUnknown_Associations table;
   table.AddAssociation(a, copyA);
   table.AddAssociation(b, copyB);
   QELListValQELBaseUnknown_var objects;
-  QELICutAndPastable_var(view)->Update(table, PartFormat(), objects);
+  QELICutAndPastable_var(detail)->Update(table, PartFormat(), objects);
   EXPECT_TRUE(Same(Linked(both, "elts", 1), copyA));
   EXPECT_TRUE(Same(Linked(both, "elts", 2), copyB));
   EXPECT_FALSE(Linked(headless, "elts", 1));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "QELDrwTestDrawItemOps.h"
 #include "QELDrwConnectorFactory.h"
 #include "QELDrwInstanciate.h"
+#include "QELDrwSampleDrawing.h"
 #include "QELEventSubscriber.h"
 #include "QELException.h"
 #include "QELGeoFactory.h"
@@ -314,11 +316,13 @@ class ACCTestListener : public QELEventSubscriber {
   std::vector<std::pair<QELBaseUnknown*, QELBaseUnknown*>> heard;
 };
 
+// A drawing document without a drawing root, unless the test asks for the sample drawing.
 class DrwAnnotationComponentCCPTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(registered);
-    _document = QELDocument::Create("QELDrawing");
+    if (_withDrawing) _sample = std::make_unique<QELDrwSampleDrawing>();
+    _document = _sample ? _sample->Document() : QELDocument::Create("QELDrawing");
     QELICompoundContainer_var compound(_document->GetCompoundContainer());
     _container =
         QELIContainer_var(QELBaseUnknown_var(compound->FindContainer("QELDrwCont"), QELAdopt));
@@ -336,12 +340,20 @@ class DrwAnnotationComponentCCPTest : public ::testing::Test {
     _element = QELIDrwElement_var();
     _annotation = QELISpecObject_var();
     _container = QELIContainer_var();
+    if (_sample) {
+      _sample.reset();
+      return;
+    }
     _document->Close();
     _document->Release();
   }
+  // A feature of the container's catalogs, the test catalog's included (the session
+  // searches the draft catalog only).
   QELISpecObject_var Make(const char* type) {
-    return QELDrwInstanciate::Instanciate(QELUnicodeString(type), nullptr, QELUnicodeString(),
-                                          _container);
+    void* found = nullptr;
+    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found)) || !found) return {};
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   }
   // A position of the owner following one or two references (count 1 or 2).
   QELISpecObject_var AddPosition(const QELISpecObject_var& owner, int count,
@@ -374,12 +386,11 @@ class DrwAnnotationComponentCCPTest : public ::testing::Test {
     EXPECT_EQ((factory->*create)(IID_QELISpecObject, &out), S_OK);
     return QELISpecObject_var(static_cast<QELISpecObject*>(out), QELAdopt);
   }
-  // A drawing whose current sheet's current view is the sheet's main view.
+  // The sample drawing's current sheet, its main view made current.
   QELIView_var DrawingWithCurrentView() {
-    QELIDrawing_var drawing(Create(&QELIDrwFactory::CreateDrawing));
-    QELISheet_var sheet(Create(&QELIDrwFactory::CreateSheet));
-    drawing->AddSheet(sheet);
-    drawing->SetCurrentSheet(sheet);
+    if (!_sample) return {};
+    QELISheet_var sheet = _sample->Sheet();
+    _sample->Drawing()->SetCurrentSheet(sheet);  // adding the first sheet does not make it current
     sheet->SetCurrentView(sheet->GetMainView());
     return sheet->GetCurrentView();
   }
@@ -388,10 +399,18 @@ class DrwAnnotationComponentCCPTest : public ::testing::Test {
     return FeatureAt(holder, attribute);
   }
 
+  bool _withDrawing = false;
+  std::unique_ptr<QELDrwSampleDrawing> _sample;
   QELDocument* _document = nullptr;
   QELIContainer_var _container;
   QELISpecObject_var _annotation;
   QELIDrwElement_var _element;
+};
+
+// The sample drawing: its drawing root, its sheet and its views made by its factory.
+class DrwAnnotationComponentInDrawingTest : public DrwAnnotationComponentCCPTest {
+ protected:
+  DrwAnnotationComponentInDrawingTest() { _withDrawing = true; }
 };
 
 TEST_F(DrwAnnotationComponentCCPTest, AnnotationAnswersAsADrawingElementThatCopiesAndPastes) {
@@ -557,10 +576,11 @@ TEST_F(DrwAnnotationComponentCCPTest, PasteIntoAViewAddsTheAnnotationRebuildsItA
   QELCallbackManager::RemoveCallbacksOf(&listener);
 }
 
-TEST_F(DrwAnnotationComponentCCPTest, WithoutAViewTargetTheDocumentsCurrentViewReceivesIt) {
+TEST_F(DrwAnnotationComponentInDrawingTest, WithoutAViewTargetTheDocumentsCurrentViewReceivesIt) {
+  const int front = 0;
+  QELIView_var other = _sample->AddView(front, 100, 100);
   QELIView_var current = DrawingWithCurrentView();
-  ASSERT_TRUE(current);
-  QELIView_var other(Create(&QELIDrwFactory::CreateView));
+  ASSERT_TRUE(current && other);
   QELISpecObject_var line = Make("ACCTestLine");
   SetFeature(line, "View", QELISpecObject_var(other));
   AddPosition(_annotation, 1, line);

@@ -21,27 +21,6 @@
 
 namespace {
 
-template <class Itf>
-Itf* Ask(QELBaseUnknown* object, const IID& iid) {
-  void* out = nullptr;
-  if (!object || FAILED(object->QueryInterface(iid, &out))) return nullptr;
-  return static_cast<Itf*>(out);
-}
-
-// The path object the element's own factory makes; empty when it has no factory.
-QELBaseUnknown_var PathObjectOf(QELBaseUnknown* element, QELIUnknownList* path) {
-  QELIPathObjectFactory* factory = Ask<QELIPathObjectFactory>(element, IID_QELIPathObjectFactory);
-  if (!factory) return {};
-  QELIPathObject* made = nullptr;
-  EXPECT_EQ(factory->CreatePathObject(path, &made), S_OK);
-  factory->Release();
-  if (!made) return {};
-  QELBaseUnknown* object = nullptr;
-  made->QueryInterface(IID_QELBaseUnknown, reinterpret_cast<void**>(&object));
-  made->Release();
-  return QELBaseUnknown_var(object, QELAdopt);
-}
-
 class FeatureLinkTest : public ::testing::Test {
  protected:
   QELDrwSampleDrawing drawing;
@@ -55,7 +34,7 @@ TEST_F(FeatureLinkTest, CircleInAViewMakesAPathObjectThatMovesNothingButItself) 
   QELISpecObject_var circle;
   ASSERT_EQ(QELISketch_var(view)->CreateCircle(3, 4, 5, circle), S_OK);
   QELIUnknownList_var path = QELPathTestList({circle, view, drawing.Sheet()});
-  QELBaseUnknown_var pathObject = PathObjectOf(circle, path);
+  QELBaseUnknown_var pathObject = QELPathTestObject(circle, path);
   ASSERT_TRUE(pathObject) << "no path-object factory on a 2D circle";
   EXPECT_TRUE(pathObject->IsAKindOf("QELPath2DCircle"));
 
@@ -79,7 +58,7 @@ TEST_F(FeatureLinkTest, CircleInAViewMakesAPathObjectThatMovesNothingButItself) 
   EXPECT_FALSE(QELIMove_var(circle)) << "the element itself takes no part in moves";
 
   // Features name no sub-element through the neutral techno link.
-  QELITechnoLink* link = Ask<QELITechnoLink>(circle, IID_QELITechnoLink);
+  QELITechnoLink* link = QELPathTestAsk<QELITechnoLink>(circle, IID_QELITechnoLink);
   ASSERT_TRUE(link);
   char16_t before[] = u"before";
   char16_t* name = before;
@@ -95,7 +74,7 @@ TEST_F(FeatureLinkTest, PointInNestedDetailInstancesAnswersAtTheView) {
   auto instance = [&](std::array<double, 6> placement) {
     QELISpecObject_var made(detail->Instanciate(QELUnicodeString(), drawing.Container(), 0),
                             QELAdopt);
-    QELI2DDitto* ditto = Ask<QELI2DDitto>(made, IID_QELI2DDitto);
+    QELI2DDitto* ditto = QELPathTestAsk<QELI2DDitto>(made, IID_QELI2DDitto);
     EXPECT_TRUE(ditto);
     if (ditto) {
       EXPECT_EQ(ditto->SetTransformation(placement.data()), S_OK);
@@ -106,7 +85,7 @@ TEST_F(FeatureLinkTest, PointInNestedDetailInstancesAnswersAtTheView) {
   // The inner instance turns a quarter turn, the outer one moves by (10, 0).
   QELISpecObject_var inner = instance({0, 1, -1, 0, 0, 0});
   QELISpecObject_var outer = instance({1, 0, 0, 1, 10, 0});
-  QELIInPlace2D* inPlace = Ask<QELIInPlace2D>(outer, IID_QELIInPlace2D);
+  QELIInPlace2D* inPlace = QELPathTestAsk<QELIInPlace2D>(outer, IID_QELIInPlace2D);
   ASSERT_TRUE(inPlace) << "no placement on a detail instance";
   double c[6] = {};
   EXPECT_EQ(inPlace->GetPlacement(c), S_OK);
@@ -115,7 +94,7 @@ TEST_F(FeatureLinkTest, PointInNestedDetailInstancesAnswersAtTheView) {
 
   QELISpecObject_var point;
   ASSERT_EQ(QELISketch_var(detail)->CreatePoint(1, 0, point), S_OK);
-  IDMPoint2D_var query(PathObjectOf(point, QELPathTestList({point, inner, outer, view})));
+  IDMPoint2D_var query(QELPathTestObject(point, QELPathTestList({point, inner, outer, view})));
   ASSERT_TRUE(query);
   double p[2];
   EXPECT_EQ(query->GetPointData(p), S_OK);

@@ -41,27 +41,6 @@ QEL_TIE(QELITechnoLink, PathTestOwner, 5);
 
 namespace {
 
-template <class Itf>
-Itf* Ask(QELBaseUnknown* object, const IID& iid) {
-  void* out = nullptr;
-  if (!object || FAILED(object->QueryInterface(iid, &out))) return nullptr;
-  return static_cast<Itf*>(out);
-}
-
-// A path object made by the element's own factory; null when none was made.
-QELBaseUnknown_var MakePath(QELBaseUnknown* element, QELIUnknownList* list) {
-  QELIPathObjectFactory* factory = Ask<QELIPathObjectFactory>(element, IID_QELIPathObjectFactory);
-  if (!factory) return {};
-  QELIPathObject* made = nullptr;
-  factory->CreatePathObject(list, &made);
-  factory->Release();
-  if (!made) return {};
-  QELBaseUnknown* base = nullptr;
-  made->QueryInterface(IID_QELBaseUnknown, reinterpret_cast<void**>(&base));
-  made->Release();
-  return QELBaseUnknown_var(base, QELAdopt);
-}
-
 QELPathObject* PathOf(const QELBaseUnknown_var& object) { return dynamic_cast<QELPathObject*>(object.operator->()); }
 
 unsigned int CountOf(QELIUnknownList* list) {
@@ -97,7 +76,7 @@ TEST_F(PathModelerTest, CircleRadiusAndCentreFollowTheInstancePlacement) {
     SCOPED_TRACE(c.what);
     QELISpecObject_var instance = Instance(c.placement);
     QELIUnknownList_var list = List({circle, instance});
-    QELBaseUnknown_var path = MakePath(circle, list);
+    QELBaseUnknown_var path = QELPathTestObject(circle, list);
     ASSERT_TRUE(path);
     IDMCircle2D_var query(path);
     ASSERT_TRUE(query);
@@ -118,7 +97,7 @@ TEST_F(PathModelerTest, TwoInstancesComposeInPathOrder) {
   QELISpecObject_var inner = Instance({0, 1, -1, 0, 0, 0});
   QELISpecObject_var outer = Instance({1, 0, 0, 1, 10, 0});
   QELIUnknownList_var list = List({point, inner, outer});
-  QELBaseUnknown_var path = MakePath(point, list);
+  QELBaseUnknown_var path = QELPathTestObject(point, list);
   IDMPoint2D_var query(path);
   ASSERT_TRUE(query);
   double p[2];
@@ -129,7 +108,7 @@ TEST_F(PathModelerTest, TwoInstancesComposeInPathOrder) {
 
   // Inputs go the other way: (10, 3) at the top is (3, 0) in the point's detail.
   QELISpecObject_var line = Line(0, 0, 4, 0);
-  IDMCurve2D_var curve(MakePath(line, List({line, inner, outer})));
+  IDMCurve2D_var curve(QELPathTestObject(line, List({line, inner, outer})));
   ASSERT_TRUE(curve);
   const double top[2] = {10, 3};
   double param = 0, distance = 1;
@@ -143,7 +122,7 @@ TEST_F(PathModelerTest, LineInARotatedInstanceAnswersAtThePathTop) {
   QELISpecObject_var line = Line(0, 0, 4, 0);
   QELISpecObject_var instance = Instance({0, 2, -2, 0, 1, 1});  // quarter turn, scale 2
   QELIUnknownList_var list = List({line, instance, _detail});  // the detail itself places nothing
-  QELBaseUnknown_var path = MakePath(line, list);
+  QELBaseUnknown_var path = QELPathTestObject(line, list);
   IDMCurve2D_var curve(path);
   IDMLine2D_var query(path);
   ASSERT_TRUE(curve && query);
@@ -183,7 +162,7 @@ TEST_F(PathModelerTest, PlacementIsRecomputedOnlyAfterTheCounterMoves) {
   QELISpecObject_var circle = Circle(0, 0, 5);
   QELISpecObject_var instance = Instance({2, 0, 0, 2, 0, 0});
   QELIUnknownList_var list = List({circle, instance});
-  QELBaseUnknown_var path = MakePath(circle, list);
+  QELBaseUnknown_var path = QELPathTestObject(circle, list);
   IDMCircle2D_var query(path);
   double centre[2], radius = 0;
   query->GetCircleData(centre, &radius);
@@ -202,14 +181,14 @@ TEST_F(PathModelerTest, PlacementIsRecomputedOnlyAfterTheCounterMoves) {
 TEST_F(PathModelerTest, PathOfOneItemIsTheIdentity) {
   QELISpecObject_var circle = Circle(3, 4, 5);
   QELIUnknownList_var list = List({circle});
-  QELBaseUnknown_var path = MakePath(circle, list);
+  QELBaseUnknown_var path = QELPathTestObject(circle, list);
   double centre[2], radius = 0;
   IDMCircle2D_var(path)->GetCircleData(centre, &radius);
   EXPECT_EQ(centre[0], 3);
   EXPECT_EQ(centre[1], 4);
   EXPECT_EQ(radius, 5);
   // A feature as last item keeps no name: the list comes back as given.
-  QELIPathObject* itf = Ask<QELIPathObject>(path, IID_QELIPathObject);
+  QELIPathObject* itf = QELPathTestAsk<QELIPathObject>(path, IID_QELIPathObject);
   QELIUnknownList* got = nullptr;
   EXPECT_EQ(itf->GetPath(&got), S_OK);
   EXPECT_TRUE(got->IsEqual(list));

@@ -10,6 +10,7 @@
 
 #include "QELCatalog.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwTestGeneratedViews.h"
 #include "QELDrwTolerance.h"
 #include "QELDrwViewReads.h"
 #include "QELError.h"
@@ -41,19 +42,6 @@ QELISpecAttrKey* Key(QELBaseUnknown* feature, const char* name) {
 }
 double Real(QELBaseUnknown* f, const char* name) { return F(f)->HasValue(Key(f, name), 0) ? F(f)->GetDouble(Key(f, name), 0) : 0.0; }
 
-// The boxes view generation would have computed, by generated-view feature.
-std::map<const QELBaseUnknown*, std::vector<double>>& Boxes() {
-  static std::map<const QELBaseUnknown*, std::vector<double>> boxes;
-  return boxes;
-}
-
-bool ReadBox(QELBaseUnknown* generated, double box[4]) {
-  auto found = Boxes().find(generated->GetImpl());
-  if (found == Boxes().end()) return false;
-  for (int i = 0; i < 4; ++i) box[i] = found->second[static_cast<size_t>(i)];
-  return true;
-}
-
 // Raises a platform error when the object it listens to is deleted.
 class DrwShtRefuser : public QELEventSubscriber {
  public:
@@ -76,11 +64,8 @@ class DrawingSheetTest : public ::testing::Test {
     _drawing = QELIDrawing_var(static_cast<QELIDrawing*>(made), QELAdopt);
     _root = QELISpecObject_var(_drawing);
     ASSERT_TRUE(_root);
-    DrwSetGeneratedBoxReader(&ReadBox);
   }
   void TearDown() override {
-    DrwSetGeneratedBoxReader(nullptr);
-    Boxes().clear();
     _drawing = QELIDrawing_var();
     _root = QELISpecObject_var();
     _container = QELIContainer_var();
@@ -135,19 +120,9 @@ class DrawingSheetTest : public ::testing::Test {
     return scale;
   }
 
-  // What view generation leaves on a view: a generated-view feature (the draft
-  // catalog's "HlrView") with generated geometry, in "HlrViewattr", and its box.
+  // What view generation would leave on the view, with that box.
   void Generate(const QELIView_var& view, std::vector<double> box) {
-    void* found = nullptr;
-    ASSERT_EQ(QELFindStartUp("QELISpecObject", "HlrView", "", _container, &found), S_OK);
-    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
-    QELISpecObject_var generated(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
-    ASSERT_TRUE(generated);
-    QELISpecAttrKey_var geometry(F(generated)->AddAttribute("GeneratedGeometry", QELAttrKind::List, QELAttrKind::Integer),
-                                 QELAdopt);
-    F(generated)->SetInteger(geometry, 7, 0);
-    ASSERT_EQ(F(view)->SetSpecObject(Key(view, "HlrViewattr"), generated, 0), S_OK);
-    Boxes()[generated->GetImpl()] = std::move(box);
+    ASSERT_TRUE(_generated.Generate(view, _container, std::move(box)));
   }
 
   // A paper format made by the drawing factory; its name sets its standard.
@@ -178,6 +153,7 @@ class DrawingSheetTest : public ::testing::Test {
   }
 
   std::unique_ptr<QELDrwSampleDrawing> _sample;
+  QELDrwTestGeneratedViews _generated;
   QELIContainer_var _container;
   QELISpecObject_var _root;
   QELIDrawing_var _drawing;

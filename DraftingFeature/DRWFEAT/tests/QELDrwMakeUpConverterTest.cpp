@@ -14,6 +14,7 @@
 #include "QELDrawingServices.h"
 #include "QELDrwCoordConverter.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwTestGeneratedViews.h"
 #include "QELDrwSession.h"
 #include "QELDrwTestViewOps.h"
 #include "QELDrwViewReads.h"
@@ -45,19 +46,6 @@ double Real(QELBaseUnknown* f, const char* name, double none = 0.0) {
   return F(f)->HasValue(Key(f, name), 0) ? F(f)->GetDouble(Key(f, name), 0) : none;
 }
 void SetReal(QELBaseUnknown* f, const char* name, double v) { F(f)->SetDouble(Key(f, name), v, 0); }
-
-// The boxes view generation would have computed, by generated-view feature.
-std::map<const QELBaseUnknown*, std::vector<double>>& Boxes() {
-  static std::map<const QELBaseUnknown*, std::vector<double>> boxes;
-  return boxes;
-}
-
-bool ReadBox(QELBaseUnknown* generated, double box[4]) {
-  auto found = Boxes().find(generated->GetImpl());
-  if (found == Boxes().end()) return false;
-  for (int i = 0; i < 4; ++i) box[i] = found->second[static_cast<size_t>(i)];
-  return true;
-}
 
 }  // namespace
 
@@ -125,11 +113,8 @@ class MkupConverterTest : public ::testing::Test {
     void* catalog = nullptr;
     ASSERT_EQ(manager->LoadCatalog("MkupTestCatalog.feat", "QELIContainer", &catalog), S_OK);
     static_cast<QELIContainer*>(catalog)->Release();
-    DrwSetGeneratedBoxReader(&ReadBox);
   }
   void TearDown() override {
-    DrwSetGeneratedBoxReader(nullptr);
-    Boxes().clear();
     QELDrwSetRelationCreator(nullptr);
     LastRelationCall() = RelationCall();
   }
@@ -196,13 +181,7 @@ class MkupConverterTest : public ::testing::Test {
       ASSERT_EQ(op->IsUnclipped(), clipping ? 0 : 1);
     }
     if (!box.empty()) {
-      QELISpecObject_var generated = Make("HlrView");
-      ASSERT_TRUE(generated);
-      QELISpecAttrKey_var geometry(
-          F(generated)->AddAttribute("GeneratedGeometry", QELAttrKind::List, QELAttrKind::Integer), QELAdopt);
-      F(generated)->SetInteger(geometry, 1, 0);
-      ASSERT_EQ(F(view)->SetSpecObject(Key(view, "HlrViewattr"), generated, 0), S_OK);
-      Boxes()[generated->GetImpl()] = std::move(box);
+      ASSERT_TRUE(_generated.Generate(view, Container(), std::move(box)));
     }
   }
   // A factory view at (x, y), that scale and angle, with offset V, detail operator and
@@ -215,6 +194,7 @@ class MkupConverterTest : public ::testing::Test {
   }
 
   QELDrwSampleDrawing _sample;
+  QELDrwTestGeneratedViews _generated;
 };
 
 constexpr double Exact = 1e-9;

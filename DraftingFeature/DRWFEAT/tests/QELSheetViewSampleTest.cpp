@@ -10,6 +10,7 @@
 #include "QELCatalog.h"
 #include "QELDrwCoordConverter.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwTestGeneratedViews.h"
 #include "QELDrwServices.h"
 #include "QELDrwSession.h"
 #include "QELDrwViewReads.h"
@@ -30,19 +31,6 @@ namespace {
 QELSpecObject* F(QELBaseUnknown* object) { return QELSpecObject::FromObject(object); }
 
 std::string Text(const QELUnicodeString& text) { return text.ConvertToChar(); }
-
-// The boxes view generation would have computed, by generated-view feature.
-std::map<const QELBaseUnknown*, std::vector<double>>& Boxes() {
-  static std::map<const QELBaseUnknown*, std::vector<double>> boxes;
-  return boxes;
-}
-
-bool ReadBox(QELBaseUnknown* generated, double box[4]) {
-  auto found = Boxes().find(generated->GetImpl());
-  if (found == Boxes().end()) return false;
-  for (int i = 0; i < 4; ++i) box[i] = found->second[static_cast<size_t>(i)];
-  return true;
-}
 
 // Collects the deletions heard on an object, by the deleted object's identity.
 class DeletionListener : public QELEventSubscriber {
@@ -68,29 +56,11 @@ void ExpectPoint(const QELMathPoint2D& got, double x, double y) {
 
 class SheetViewSample : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(_sample.Sheet());
-    DrwSetGeneratedBoxReader(&ReadBox);
-  }
-  void TearDown() override {
-    DrwSetGeneratedBoxReader(nullptr);
-    Boxes().clear();
-  }
+  void SetUp() override { ASSERT_TRUE(_sample.Sheet()); }
 
-  // What view generation leaves on a view: a generated-view feature (the draft
-  // catalog's "HlrView") with generated geometry, in "HlrViewattr", and its box.
+  // What view generation would leave on the view, with that box.
   void Generate(const QELIView_var& view, std::vector<double> box) {
-    void* found = nullptr;
-    ASSERT_EQ(QELFindStartUp("QELISpecObject", "HlrView", "", _sample.Container(), &found), S_OK);
-    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
-    QELISpecObject_var generated(startUp->Instanciate(QELUnicodeString(), _sample.Container(), 0), QELAdopt);
-    ASSERT_TRUE(generated);
-    QELISpecAttrKey_var geometry(F(generated)->AddAttribute("GeneratedGeometry", QELAttrKind::List, QELAttrKind::Integer),
-                                 QELAdopt);
-    F(generated)->SetInteger(geometry, 1, 0);
-    QELISpecAttrKey_var key(F(view)->GetAttrKey("HlrViewattr"), QELAdopt);
-    ASSERT_EQ(F(view)->SetSpecObject(key, generated, 0), S_OK);
-    Boxes()[generated->GetImpl()] = std::move(box);
+    ASSERT_TRUE(_generated.Generate(view, _sample.Container(), std::move(box)));
   }
 
   // A detail view taken from source, its detail operator made by the factory.
@@ -104,6 +74,7 @@ class SheetViewSample : public ::testing::Test {
   }
 
   QELDrwSampleDrawing _sample;
+  QELDrwTestGeneratedViews _generated;
 };
 
 // ---------------------------------------------------------------- current view

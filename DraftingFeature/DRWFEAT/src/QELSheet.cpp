@@ -19,6 +19,7 @@
 #include "QELIGenerSpec.h"
 #include "QELIProjection.h"
 #include "QELISection.h"
+#include "QELISketch.h"
 #include "QELISpecAttrKey.h"
 #include "QELIModelEvents.h"
 #include "QELIWskParm.h"
@@ -274,10 +275,21 @@ void QELSheet::SetCurrentView(QELIView_var view) {
   const bool same = Same(old, view);
   bool changed = false;
 
+  // New sketch geometry goes into the current view only: the former one's sketch is
+  // closed for edition, the new one's opened.
+  QELISketch_var oldSketch = old && !same ? old->GetSketch() : QELISketch_var();
+  if (oldSketch && oldSketch->IsOpenedForEdition()) {
+    DrwFeatTrace().TraPrint("QELSheet::SetCurrentView CLoseEdition sur l'ancienne vue crte ");
+    oldSketch->CloseEdition();
+  }
+
   // Commands and annotations convert through the drawing's converter: it describes the
   // view that is current from now on. The services keep copies of their own.
   QELDrwCoordConverter converter(view);
   DRW_SET_CONVERTER(QELBaseUnknown_var(GetImpl()), &converter);
+
+  QELISketch_var sketch = view->GetSketch();
+  if (sketch && !sketch->IsOpenedForEdition() && SUCCEEDED(sketch->OpenEdition())) changed = true;
 
   MakeUpRef makeUp;
   if (FAILED(QELFindViewMakeUp(view, *makeUp.out())) || !makeUp) return;

@@ -102,6 +102,19 @@ TEST_F(SheetViewSample, TheDrawingConverterFollowsTheCurrentView) {
   ExpectPoint(DRW_GET_CONVERTER(anyObject)->ViewToSheet(QELMathPoint2D(1, 1)), 101, 51);
 }
 
+TEST_F(SheetViewSample, OnlyTheCurrentViewsSketchIsOpenForEdition) {
+  QELIView_var front = _sample.AddView(1, 100, 50);
+  QELIView_var side = _sample.AddView(2, 300, 80);
+  const QELISheet_var& sheet = _sample.Sheet();
+  sheet->SetCurrentView(front);
+  EXPECT_EQ(front->GetSketch()->IsOpenedForEdition(), 1);
+  sheet->SetCurrentView(side);
+  EXPECT_EQ(front->GetSketch()->IsOpenedForEdition(), 0);
+  EXPECT_EQ(side->GetSketch()->IsOpenedForEdition(), 1);
+  sheet->SetCurrentView(side);  // already current: stays open
+  EXPECT_EQ(side->GetSketch()->IsOpenedForEdition(), 1);
+}
+
 // ---------------------------------------------------------------- formats
 
 TEST(SheetViewSampleFormats, ANewSheetsFormatAndFrameHaveThePaperSize) {

@@ -44,6 +44,9 @@ class QELCallbackManager {
 // callbacks on an object, then the objects connected to it as parents.
 class QELModelEventsHub {
  public:
+  // The notification class a dispatcher's subscribers name to hear every model
+  // notification ("QELNotification").
+  static const char* GetConnexionName();
   static HRESULT Dispatch(QELBaseUnknown* object, QELNotification* notification);
   // After this, what child dispatches is passed on to parent.
   static HRESULT Connect(QELBaseUnknown* parent, QELBaseUnknown* child);

@@ -61,6 +61,7 @@ class QELContainer : public QELBaseUnknown {
   QELBaseUnknown* GetRootContainer(const char* interfaceName);
 
   // QELIModelEvents
+  QELBaseUnknown* GetDispatcher() { return this; }
   HRESULT Dispatch(QELNotification* notification);
   HRESULT ConnectTo(QELBaseUnknown* child);
   HRESULT DeconnectFrom(QELBaseUnknown* child);

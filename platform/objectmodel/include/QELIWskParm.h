@@ -8,6 +8,8 @@
 #include "QELInterface.h"
 #include "QELUnicodeString.h"
 
+class QELIParmFormat_var;
+
 QEL_DEFINE_IID(QELIWskParm, "0E4B7F24-6A3C-11D1-A26C-0000F87546FD");
 
 class QELIWskParm : public QELBaseUnknown {
@@ -25,7 +27,8 @@ class QELIWskParm : public QELBaseUnknown {
   // E_FAIL, value unchanged, when the text is not a value of the magnitude.
   virtual HRESULT Valuate(const QELUnicodeString& text) = 0;
   virtual int AsInteger() = 0;
-  // The value as text: in the current unit with its symbol for dimensioned values.
+  // The value as text: in the current unit with its symbol for dimensioned values;
+  // the display format's text when the parameter has one (SetFormat).
   virtual QELUnicodeString Show() = 0;
   virtual double AsReal() = 0;
   virtual int AsBoolean() = 0;
@@ -36,6 +39,9 @@ class QELIWskParm : public QELBaseUnknown {
   virtual QELUnicodeString LastError() = 0;
   // The parameter's value, with a reference.
   virtual QELIWskInst_var Value() = 0;
+  // Shows the parameter through that format from now on (held); an empty handle
+  // gives the parameter back its own text. The value does not change.
+  virtual void SetFormat(const QELIParmFormat_var& format) = 0;
 };
 
 QEL_DECLARE_HANDLE(QELIWskParm, QELBaseUnknown);

@@ -131,6 +131,7 @@ class QELSpecObject : public QELBaseUnknown {
   void remove(int mode);
 
   // QELIModelEvents
+  QELBaseUnknown* GetDispatcher() { return this; }
   HRESULT Dispatch(QELNotification* notification);
   HRESULT ConnectTo(QELBaseUnknown* child);
   HRESULT DeconnectFrom(QELBaseUnknown* child);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "QELBaseUnknown.h"
+#include "QELIParmFormat.h"
 #include "QELIWskInst.h"
 #include "QELIWskMagnitude.h"
 #include "QELMetaClass.h"
@@ -56,6 +57,7 @@ class QELWskParm : public QELBaseUnknown {
   HRESULT Valuate(double value);
   HRESULT Valuate(const QELUnicodeString& text);
   int AsInteger();
+  // Through the display format when there is one, else OwnText.
   QELUnicodeString Show();
   double AsReal();
   int AsBoolean();
@@ -63,6 +65,7 @@ class QELWskParm : public QELBaseUnknown {
   void SetUserAccessible(int accessible) { _userAccessible = accessible != 0; }
   QELUnicodeString LastError() { return _error; }
   QELIWskInst_var Value();
+  void SetFormat(const QELIParmFormat_var& format) { _format = format; }
 
   // QELIParmAsStored
   HRESULT SetValueAsStored(double value) { return Valuate(value); }
@@ -95,14 +98,16 @@ class QELWskParm : public QELBaseUnknown {
   QELWskMagnitude::Kind GetKind() const { return _magnitude->GetKind(); }
   // The text of a string parameter.
   QELUnicodeString GetText() const { return _text; }
+  // The value as text, whatever the display format.
+  QELUnicodeString OwnText() const;
   // The container or feature the parameter was made for (identity only; not held).
   void SetOwner(QELBaseUnknown* owner);
   const QELBaseUnknown* GetOwner() const { return _owner; }
   // A dying feature or container: the parameters made for it keep no owner, so that
   // none asks a dead owner for its father or container.
   static void ForgetOwner(const QELBaseUnknown* owner);
-  // A new parameter of the same magnitude, name, value, access and owner, with no
-  // listener; the caller owns the one reference.
+  // A new parameter of the same magnitude, name, value, access, owner and display
+  // format, with no listener; the caller owns the one reference.
   QELWskParm* Duplicate() const;
   void AddListener(Listener* listener);
   void RemoveListener(Listener* listener);
@@ -119,6 +124,9 @@ class QELWskParm : public QELBaseUnknown {
   QELUnicodeString _text;
   bool _userAccessible = true;
   QELUnicodeString _error;
+  QELIParmFormat_var _format;
+  // Set while the format shows this parameter: Show then answers OwnText.
+  bool _formatShowing = false;
   const QELBaseUnknown* _owner = nullptr;
   // The owner as a feature or a container (the owners that tell their death), else null.
   QELSpecObject* _ownerFeature = nullptr;

@@ -15,6 +15,9 @@
 QEL_IMPLEMENT_CLASS(QELNotification, QELBaseUnknown, Implementation, "ObjectModelerBase")
 QEL_IMPLEMENT_CLASS(QELCreate, QELNotification, Implementation, "ObjectModelerBase")
 QEL_IMPLEMENT_CLASS(QELModify, QELNotification, Implementation, "ObjectModelerBase")
+QEL_IMPLEMENT_CLASS(QELModifyAttribut, QELModify, Implementation, "ObjectModelerBase")
+QEL_IMPLEMENT_CLASS(QELModifyShowAttribut, QELModify, Implementation, "ObjectModelerBase")
+QEL_IMPLEMENT_CLASS(QELModifyVolatileGAttr, QELModify, Implementation, "ObjectModelerBase")
 QEL_IMPLEMENT_CLASS(QELDelete, QELNotification, Implementation, "ObjectModelerBase")
 QEL_IMPLEMENT_CLASS(QELEventSubscriber, QELBaseUnknown, Implementation, "ObjectModelerBase")
 
@@ -142,6 +145,8 @@ bool AlreadyReached(const CallbackTables& t, const QELNotification* notification
   return it != t.reached.end() && std::find(it->second.begin(), it->second.end(), object) != it->second.end();
 }
 }  // namespace
+
+const char* QELModelEventsHub::GetConnexionName() { return QELNotification::ClassName(); }
 
 HRESULT QELModelEventsHub::Dispatch(QELBaseUnknown* object, QELNotification* notification) {
   const QELBaseUnknown* who = Identity(object);

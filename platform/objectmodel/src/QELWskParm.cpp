@@ -88,6 +88,7 @@ QELWskParm* QELWskParm::Duplicate() const {
   copy->_real = _real;
   copy->_text = _text;
   copy->_userAccessible = _userAccessible;
+  copy->_format = _format;
   copy->_owner = _owner;
   copy->_ownerFeature = _ownerFeature;
   copy->_ownerContainer = _ownerContainer;
@@ -216,6 +217,20 @@ HRESULT QELWskParm::Valuate(const QELUnicodeString& text) {
 }
 
 QELUnicodeString QELWskParm::Show() {
+  if (!_format || _formatShowing) return OwnText();
+  // Both held for the call: the format may give the parameter another format, or let
+  // go of the last other reference on it, while it shows.
+  QELIParmFormat_var format = _format;
+  QELIWskParm_var self(this);
+  _formatShowing = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{_formatShowing};
+  return format->Show(self);
+}
+
+QELUnicodeString QELWskParm::OwnText() const {
   switch (GetKind()) {
     case QELWskMagnitude::String: return _text;
     case QELWskMagnitude::Boolean: return _real != 0.0 ? "true" : "false";

@@ -4,7 +4,11 @@
 
 #include "QELError.h"
 #include "QELException.h"
+#include "QELExtIModelEvents.h"
 #include "QELInterfaceEvents.h"
+#include "QELPathElement.h"
+#include "QELTie.h"
+#include "TIE_QELIModelEvents.h"
 #include "QELObjectModelTestObjects.h"
 
 namespace {
@@ -213,3 +217,111 @@ TEST_F(QELModelEventsTest, ARaisingSubscriberLeavesThePublisherAbleToNotify) {
   EXPECT_EQ(recorder->received.size(), 1u);
   EXPECT_EQ(refuser->RemoveCallback(refusal), S_OK);
 }
+
+// ------------------------------------------------- the model-events adapter
+
+// An object that is no feature, and its model-events extension; and an object that is
+// its own adapter.
+class OMEventsObject : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+};
+class OMEventsExt : public QELExtIModelEvents {
+  QEL_DECLARE_CLASS
+};
+class OMEventsSet : public QELExtIModelEvents {
+  QEL_DECLARE_CLASS
+};
+QEL_IMPLEMENT_CLASS(OMEventsObject, QELBaseUnknown, Implementation, "OMTests", "OMEventsObject")
+QEL_IMPLEMENT_CLASS(OMEventsExt, QELExtIModelEvents, DataExtension, "OMTests", "OMEventsObject")
+QEL_IMPLEMENT_CLASS(OMEventsSet, QELExtIModelEvents, Implementation, "OMTests")
+QEL_TIE(QELIModelEvents, OMEventsExt, 6);
+
+namespace {
+
+TEST_F(QELModelEventsTest, TheModelEventsAdapterDispatchesForItsObject) {
+  auto* object = new OMEventsObject;
+  QELIModelEvents_var events(static_cast<QELBaseUnknown*>(object));
+  ASSERT_TRUE(events);
+  EXPECT_EQ(events->GetDispatcher(), object);
+  // Subscribed on the dispatcher under its connexion name: every model notification.
+  QELCallback own = recorder->AddCallback(events->GetDispatcher(), QELModelEventsHub::GetConnexionName(),
+                                          OMTestRecorder::Method(), nullptr);
+  recorder->AddCallback(t.drawing, "QELModify", OMTestRecorder::Method(), nullptr);
+  ASSERT_EQ(QELIModelEvents_var(t.drawing)->ConnectTo(object), S_OK);
+  QELNotification* deleted = new QELDelete(object);
+  QELNotification* modified = new QELModify(object, IID_QELIModelEvents, 1);
+  events->Dispatch(deleted);
+  events->Dispatch(modified);
+  ASSERT_EQ(recorder->received.size(), 3u);
+  EXPECT_EQ(recorder->received[0].notification, "QELDelete");
+  EXPECT_EQ(recorder->received[1].publisher, object);
+  EXPECT_EQ(recorder->received[2].publisher, Impl(t.drawing));  // passed on to the container
+  EXPECT_EQ(events->DeconnectFrom(object), E_FAIL);  // never connected the other way
+  EXPECT_EQ(QELIModelEvents_var(t.drawing)->DeconnectFrom(object), S_OK);
+  QELIModelEvents_var(t.drawing)->ConnectTo(object);
+
+  // The object going (the notifications held it) takes its callbacks and connections
+  // along.
+  deleted->Release();
+  modified->Release();
+  events = nullptr;
+  object->Release();
+  EXPECT_EQ(QELCallbackManager::IsRegistered(own), 0);
+  auto* successor = new OMEventsObject;  // may take the same address
+  QELNotification* again = new QELModify(successor);
+  QELIModelEvents_var(static_cast<QELBaseUnknown*>(successor))->Dispatch(again);
+  EXPECT_EQ(recorder->received.size(), 3u);
+  again->Release();
+  successor->Release();
+}
+
+TEST_F(QELModelEventsTest, AnAdapterCanBeItsOwnObjectAndFeaturesAreTheirOwnDispatchers) {
+  auto* set = new OMEventsSet;
+  QELIModelEvents_var events(static_cast<QELBaseUnknown*>(set));
+  ASSERT_TRUE(events);
+  EXPECT_EQ(events->GetDispatcher(), set);
+  events = nullptr;
+  set->Release();
+  QELISpecObject_var f = OMInstance(t.drawing, "OMTestItem", "F");
+  EXPECT_EQ(QELIModelEvents_var(f)->GetDispatcher(), Impl(f));
+  EXPECT_EQ(QELIModelEvents_var(t.drawing)->GetDispatcher(), Impl(t.drawing));
+}
+
+TEST(QELNotifications, AttributeChangesNameTheirInterfaceAndAreModifyKinds) {
+  auto* object = new QELBaseUnknown;
+  auto* path = new QELPathElement;
+  auto* attribut = new QELModifyAttribut(object, object, IID_QELIModelEvents, 0, path);
+  QELNotification* shown = new QELModifyShowAttribut(object);
+  QELNotification* volatileChange = new QELModifyVolatileGAttr(object);
+  QELNotification* plain = new QELModify(object);
+  QELNotification* clone = attribut->Clone();
+  attribut->Release();
+  auto* copy = dynamic_cast<QELModifyAttribut*>(clone);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetObject(), object);
+  EXPECT_EQ(copy->GetInterface(), object);
+  EXPECT_EQ(copy->GetInterfaceId(), IID_QELIModelEvents);
+  EXPECT_EQ(copy->GetAttributeKind(), 0);
+  EXPECT_EQ(copy->GetPathElement(), path);
+  EXPECT_EQ(plain->IsAKindOf("QELModify"), 1);
+  EXPECT_EQ(static_cast<QELModify*>(plain)->GetInterfaceId(), IID());  // none named
+  struct Kind {
+    QELNotification* notification;
+    const char* name;
+    int attribut, show, volatileKind;
+  };
+  for (const Kind& k : {Kind{clone, "QELModifyAttribut", 1, 0, 0}, Kind{shown, "QELModifyShowAttribut", 0, 1, 0},
+                        Kind{volatileChange, "QELModifyVolatileGAttr", 0, 0, 1}, Kind{plain, "QELModify", 0, 0, 0}}) {
+    EXPECT_STREQ(k.notification->GetNotificationName(), k.name);
+    EXPECT_EQ(k.notification->IsAKindOf("QELModify"), 1) << k.name;
+    EXPECT_EQ(k.notification->IsAKindOf("QELModifyAttribut"), k.attribut) << k.name;
+    EXPECT_EQ(k.notification->IsAKindOf("QELModifyShowAttribut"), k.show) << k.name;
+    EXPECT_EQ(k.notification->IsAKindOf("QELModifyVolatileGAttr"), k.volatileKind) << k.name;
+  }
+  for (QELNotification* n : {clone, shown, volatileChange, plain}) n->Release();
+  EXPECT_EQ(path->GetRefCount(), 1u);
+  path->Release();
+  object->Release();
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // A bag of representations: children drawn in the order they were added, under one
 // matrix (a shared QEL3x3Matrix: linear part in the first two columns, translation in
-// the third). The bag owns its children.
+// the third). The bag owns its children, except those a visualisation adapter keeps
+// (the reps of objects shown under the bag's object): a dying bag lets go of them.
 #pragma once
 
 #include <vector>
@@ -20,7 +21,12 @@ class QEL2DBagRep : public QEL2DRep {
   // Takes ownership. A null child, the bag itself, one of its owners or a child
   // already in a bag raise std::invalid_argument.
   void AddChild(QEL2DRep* child);
-  // Takes the child out; destroy 1 deletes it, 0 hands it back to the caller.
+  // The same at a position from 0 (clamped to the children's range).
+  void AddChild(QEL2DRep* child, int position);
+  // The child's position from 0, or -1 (the child is only compared, never read).
+  int GetChildPosition(const QEL2DRep* child) const;
+  // Takes the child out; destroy 1 deletes it (a kept child too: its adapter forgets
+  // it), 0 hands it back to the caller.
   // Answers 0 when it is not a child.
   int RemoveChild(QEL2DRep* child, int destroy = 1);
   const QELRepList& GetChildren() const { return _children; }

@@ -10,12 +10,14 @@
 
 class QELRender;
 class QELPathElement;
+class QELExtIVisu;
 
 class QEL2DRep {
  public:
   QEL2DRep() = default;
   explicit QEL2DRep(const QELModelIdentificator& identificator) : _identificator(identificator) {}
-  virtual ~QEL2DRep() = default;
+  // A rep that dies leaves its bag, and the adapter that keeps it forgets it.
+  virtual ~QEL2DRep();
   QEL2DRep(const QEL2DRep&) = delete;
   QEL2DRep& operator=(const QEL2DRep&) = delete;
 
@@ -40,6 +42,11 @@ class QEL2DRep {
   // A rep that is not pickable (and all below it) is passed over by picks.
   void SetPickMode(int pickable) { _pickable = pickable ? 1 : 0; }
   int IsPickable() const { return _pickable; }
+
+  // The visualisation adapter that keeps this rep (the rep of its object), or null.
+  // A kept rep belongs to its adapter: a dying bag lets go of it without deleting it.
+  QELExtIVisu* GetVisuAdapter() const { return _adapter; }
+  void SetVisuAdapter(QELExtIVisu* adapter) { _adapter = adapter; }
 
   // The bag that holds this rep, or null.
   QEL2DRep* GetParent() const { return _parent; }
@@ -70,4 +77,5 @@ class QEL2DRep {
   int _highlighted = 0;
   int _pickable = 1;
   QEL2DRep* _parent = nullptr;
+  QELExtIVisu* _adapter = nullptr;
 };

@@ -1,9 +1,11 @@
-// A 2D viewer: the reps it shows (not owned: their owners keep them) and its colour
-// map, through which renders colour the indexed colours.
+// A 2D viewer: its main viewpoint, which holds the reps it shows (not owned: their
+// owners keep them), and its colour map, through which renders colour the indexed
+// colours.
 #pragma once
 
 #include <vector>
 
+#include "QEL2DViewpoint.h"
 #include "QELColorMap.h"
 
 class QEL2DRep;
@@ -14,15 +16,17 @@ class QEL2DViewer {
   QELColorMap& GetColorMap() { return _colors; }
   const QELColorMap& GetColorMap() const { return _colors; }
 
-  // A null rep raises std::invalid_argument; a rep shown already is not added twice.
-  void AddRep(QEL2DRep* rep);
-  // Answers 0 when the rep was not shown.
-  int RemoveRep(QEL2DRep* rep);
-  const std::vector<QEL2DRep*>& GetReps() const { return _reps; }
-  // Draws every rep in the order they were added.
-  void Draw(QELRender& render) const;
+  // The viewpoint to which the visualisation manager attaches what the viewer shows.
+  QEL2DViewpoint* GetMain2DViewpoint() { return &_main; }
+
+  // The main viewpoint's reps (see QEL2DViewpoint).
+  void AddRep(QEL2DRep* rep) { _main.AddRep(rep); }
+  int RemoveRep(QEL2DRep* rep) { return _main.RemoveRep(rep); }
+  const std::vector<QEL2DRep*>& GetReps() const { return _main.GetReps(); }
+  // Draws every rep of the main viewpoint in the order they were added.
+  void Draw(QELRender& render) const { _main.Draw(render); }
 
  private:
   QELColorMap _colors;
-  std::vector<QEL2DRep*> _reps;
+  QEL2DViewpoint _main;
 };

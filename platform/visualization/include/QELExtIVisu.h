@@ -1,7 +1,7 @@
 // The adapter behind QELI2DGeoVisu: a data extension of a shown object that keeps
-// the rep once built. Derived extensions give BuildRep and may override the others.
-// A visualisation manager calls these operations through the interface; nothing here
-// assumes one.
+// the rep once built (the rep knows its adapter, so that the object behind it can be
+// found). Derived extensions give BuildRep and may override the others. The
+// visualisation manager calls these operations through the interface.
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -26,9 +26,16 @@ class QELExtIVisu : public QELBaseUnknown {
   virtual HRESULT BuildRepPath(QELPathElement* path, QELRepList& reps);
   // The rep, highlighted when mode is nonzero, plain otherwise; null without one.
   virtual QEL2DRep* BuildHighlightLook(int mode);
-  // Adds the shown object to the path element as a child; E_INVALIDARG for a null
-  // path element.
+  // Adds the shown object to the path element as a child, then lets the
+  // visualisation manager decode the reps below (DecodeNextGraphicElement);
+  // E_INVALIDARG for a null path element.
   virtual HRESULT DecodeGraphic(QELPickPath* pickPath, QELPathElement* pathElement);
+
+  // Called by the kept rep as it dies elsewhere (its bag deleted it): the adapter has
+  // no rep any more.
+  void ForgetRep(const QEL2DRep* rep) {
+    if (rep == _rep) _rep = nullptr;
+  }
 
  private:
   QEL2DRep* _rep = nullptr;

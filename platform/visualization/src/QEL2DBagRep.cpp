@@ -22,17 +22,31 @@ QELMathBox2D Through(const QEL3x3Matrix* matrix, const QELMathBox2D& box) {
 }  // namespace
 
 QEL2DBagRep::~QEL2DBagRep() {
-  for (QEL2DRep* child : _children) delete child;
+  // Taken out first, so that a dying child does not look for itself in this bag.
+  QELRepList children;
+  children.swap(_children);
+  for (QEL2DRep* child : children) {
+    child->SetParent(nullptr);
+    if (!child->GetVisuAdapter()) delete child;
+  }
   if (_matrix) _matrix->Release();
 }
 
-void QEL2DBagRep::AddChild(QEL2DRep* child) {
+void QEL2DBagRep::AddChild(QEL2DRep* child) { AddChild(child, static_cast<int>(_children.size())); }
+
+void QEL2DBagRep::AddChild(QEL2DRep* child, int position) {
   if (!child) throw std::invalid_argument("QEL2DBagRep::AddChild: null child");
   if (child->GetParent()) throw std::invalid_argument("QEL2DBagRep::AddChild: the child is in a bag already");
   for (QEL2DRep* owner = this; owner; owner = owner->GetParent())
     if (owner == child) throw std::invalid_argument("QEL2DBagRep::AddChild: a bag cannot hold itself or an owner");
-  _children.push_back(child);
+  position = std::clamp(position, 0, static_cast<int>(_children.size()));
+  _children.insert(_children.begin() + position, child);
   child->SetParent(this);
+}
+
+int QEL2DBagRep::GetChildPosition(const QEL2DRep* child) const {
+  auto found = std::find(_children.begin(), _children.end(), child);
+  return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
 }
 
 int QEL2DBagRep::RemoveChild(QEL2DRep* child, int destroy) {

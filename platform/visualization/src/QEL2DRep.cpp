@@ -1,7 +1,14 @@
 #include "QEL2DRep.h"
 
+#include "QEL2DBagRep.h"
+#include "QELExtIVisu.h"
 #include "QELGPInput.h"
 #include "QELRender.h"
+
+QEL2DRep::~QEL2DRep() {
+  if (auto* bag = dynamic_cast<QEL2DBagRep*>(_parent)) bag->RemoveChild(this, 0);
+  if (_adapter) _adapter->ForgetRep(this);
+}
 
 void QEL2DRep::SetBoundingElement(const QELMathBox2D& box) {
   if (!box.IsEmpty())

@@ -1,10 +1,12 @@
 #include "QELExtIVisu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "QELPathElement.h"
 #include "QELPickPath.h"
 #include "QELPickRender.h"
+#include "QELVisManager.h"
 
 QEL_DEFINE_INTERFACE(QELI2DGeoVisu, QELBaseUnknown, nullptr, "Visualization");
 QEL_IMPLEMENT_CLASS(QELExtIVisu, QELBaseUnknown, Implementation, "Visualization")
@@ -12,7 +14,10 @@ QEL_IMPLEMENT_CLASS(QELExtIVisu, QELBaseUnknown, Implementation, "Visualization"
 QELExtIVisu::~QELExtIVisu() { UnreferenceRep(); }
 
 QEL2DRep* QELExtIVisu::GiveRep() {
-  if (!_rep) _rep = BuildRep();
+  if (!_rep) {
+    _rep = BuildRep();
+    if (_rep) _rep->SetVisuAdapter(this);
+  }
   return _rep;
 }
 
@@ -26,9 +31,9 @@ int QELExtIVisu::ModifyRep(QELNotification* /*notification*/) {
 
 void QELExtIVisu::UnreferenceRep() {
   if (!_rep) return;
-  if (auto* bag = dynamic_cast<QEL2DBagRep*>(_rep->GetParent())) bag->RemoveChild(_rep, 0);
-  delete _rep;
-  _rep = nullptr;
+  QEL2DRep* rep = std::exchange(_rep, nullptr);
+  rep->SetVisuAdapter(nullptr);
+  delete rep;  // it leaves its bag as it dies
 }
 
 HRESULT QELExtIVisu::BuildRepPath(QELPathElement* /*path*/, QELRepList& reps) {
@@ -45,10 +50,11 @@ QEL2DRep* QELExtIVisu::BuildHighlightLook(int mode) {
   return rep;
 }
 
-HRESULT QELExtIVisu::DecodeGraphic(QELPickPath* /*pickPath*/, QELPathElement* pathElement) {
+HRESULT QELExtIVisu::DecodeGraphic(QELPickPath* pickPath, QELPathElement* pathElement) {
   if (!pathElement) return E_INVALIDARG;
   pathElement->AddChildElement(GetImpl());
-  return S_OK;
+  if (!pickPath) return S_OK;
+  return QELVisManager::GetVisManager()->DecodeNextGraphicElement(pickPath, pathElement);
 }
 
 QELPickPath::QELPickPath(const QELPickRender& pick) {

@@ -80,3 +80,27 @@ TEST(ExtIVisu, DecodeGraphicPutsTheObjectInThePath) {
   }
   object->Release();
 }
+
+TEST(ExtIVisu, AKeptRepBelongsToItsAdapterWhateverHappensToItsBag) {
+  auto* object = new VisuTestObject;
+  {
+    QELI2DGeoVisu_var visu(static_cast<QELBaseUnknown*>(object));
+    QEL2DRep* rep = visu->GiveRep();
+    // A dying bag lets go of the kept rep: the adapter still has it, out of any bag.
+    auto* bag = new QEL2DBagRep;
+    bag->AddChild(rep);
+    delete bag;
+    ASSERT_EQ(visu->GetRep(), rep);
+    EXPECT_EQ(rep->GetParent(), nullptr);
+    // Destroyed through its bag, the rep is forgotten by its adapter (built anew next).
+    QEL2DBagRep other;
+    other.AddChild(rep);
+    other.RemoveChild(rep, 1);
+    EXPECT_EQ(visu->GetRep(), nullptr);
+    // Unreferenced, it leaves its bag.
+    other.AddChild(visu->GiveRep());
+    visu->UnreferenceRep();
+    EXPECT_TRUE(other.GetChildren().empty());
+  }
+  object->Release();
+}

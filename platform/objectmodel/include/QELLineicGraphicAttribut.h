@@ -1,6 +1,7 @@
 // The line style of an element as its graphic properties give it: colour, line type,
-// thickness and pick mode. Representations turn it into the words of their
-// primitives' attribute sets (QEL2DCustomRep::SetGraphicAttribut).
+// thickness and pick mode. It sits with the graphic properties that fill it
+// (QELILineicGraphicProperties::MigrateToVisProperties); representations turn it into
+// the words of their primitives' attribute sets (QEL2DCustomRep::SetGraphicAttribut).
 #pragma once
 
 class QELLineicGraphicAttribut {

@@ -16,6 +16,8 @@ class QELIDftViewMakeUp;
 class QELSheet : public QELDrwFeatureExt {
   QEL_DECLARE_CLASS
  public:
+  ~QELSheet() override;
+
   // QELISheet
   QELUnicodeString GetComment();
   double GetScale();

@@ -1,8 +1,10 @@
-// Shows a scale parameter as a ratio ("  1:2"), in parentheses in a JIS drawing.
+// Shows a scale parameter as a ratio ("  1:2"), in parentheses in a JIS drawing: the
+// display format (QELIParmFormat) a view gives its scale parameter.
 #pragma once
 
 #include "QELBaseUnknown.h"
 #include "QELEventSubscriber.h"
+#include "QELIParmFormat.h"
 #include "QELIWskParm.h"
 #include "QELUnicodeString.h"
 
@@ -11,7 +13,8 @@ class QELWskScaleFormat : public QELEventSubscriber {
  public:
   QELWskScaleFormat();
   // drawingObject: any object of the drawing whose standard the texts follow, for
-  // parameters that do not lead to their drawing themselves.
+  // parameters that do not lead to their drawing themselves. It is held: never give
+  // this format to a parameter that object holds, or neither would ever go.
   explicit QELWskScaleFormat(const QELBaseUnknown_var& drawingObject);
   // A copy shows as its source does; it keeps no subscription of it.
   QELWskScaleFormat(const QELWskScaleFormat& other);

@@ -3,9 +3,11 @@
 #include "QELDrwFeatTrace.h"
 #include "QELDrwModelNotifications.h"
 #include "QELDrwViewReads.h"
+#include "QELDrwVisuSupport.h"
 #include "QELException.h"
 #include "QELIFormatable.h"
 #include "QELIModelEvents.h"
+#include "QELISheetFrame.h"
 #include "QELISheetPageManager.h"
 #include "QELSpecObject.h"
 #include "TIE_QELIDrawing.h"
@@ -159,7 +161,10 @@ HRESULT QELDrawingExt::Remove(QELISpecObject* child) {
   DrwFeatTrace().TraPrint("QELDrawingExt::Remove ----> Debut");
   if (!child) return E_INVALIDARG;
   QELISheet_var sheet(child);
-  if (!sheet) return RemoveComponent(child);
+  if (!sheet) {
+    QELDrwVisuSupport::DispatchDeleteIfShown(child, GetImpl());
+    return RemoveComponent(child);
+  }
   return RemoveSheetChild(child);
 }
 
@@ -176,6 +181,11 @@ HRESULT QELDrawingExt::RemoveSheetChild(QELISpecObject* child) {
   QELISheet_var replacement;
   if (hadCurrent && position == current)
     replacement = QELISheet_var(GetFeature("SheetList", position == 1 ? 2 : position - 1));
+
+  // The display drops the sheet's frame and the sheet before they go.
+  QELISheetFrame_var frame = removed->GetSheetFrame();
+  if (frame) QELDrwVisuSupport::DispatchDeleteIfShown(frame, child);
+  QELDrwVisuSupport::DispatchDeleteIfShown(child, GetImpl());
 
   HRESULT rc = E_FAIL;
   try {

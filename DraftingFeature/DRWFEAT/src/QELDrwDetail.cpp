@@ -6,6 +6,7 @@
 #include "QELDrwDressUp.h"
 #include "QELDrwFeatTrace.h"
 #include "QELDrwModelUtilities.h"
+#include "QELDrwVisuSupport.h"
 #include "QELI2DDitto.h"
 #include "QELIAlias.h"
 #include "QELIContainer.h"
@@ -147,8 +148,9 @@ QELISpecObject* QELDrwDetailForView::Instanciate(const QELUnicodeString& name, Q
 HRESULT QELDrwDetailForView::Remove(QELISpecObject* child) {
   QELSpecObject* detail = Feature();
   if (!detail || !child) return E_INVALIDARG;
-  // A child shown by the 2D visualisation is announced deleted first; the stand-in has
-  // no 2D visualisation, so no child has a representation to drop.
+  // A shown child is announced deleted through the detail, whose display holds its rep,
+  // before it goes.
+  QELDrwVisuSupport::DispatchDeleteIfShown(child, GetImpl());
   return detail->Remove(child);
 }
 

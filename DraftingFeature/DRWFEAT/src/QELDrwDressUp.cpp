@@ -1,6 +1,7 @@
 #include "QELDrwDressUp.h"
 
 #include "QELDrwFeatTrace.h"
+#include "QELDrwVisuSupport.h"
 #include "QELIContainer.h"
 #include "QELIDescendants.h"
 #include "QELIDrwDimDimensionMdl.h"
@@ -218,8 +219,9 @@ HRESULT QELDrwDressUp::Remove(QELISpecObject* component) {
   DrwFeatTrace().TraPrint("QELDrwDressUp::Remove (Child)\n");
   QELSpecObject* f = Feature(GetImpl());
   if (!f) return E_FAIL;
-  // A child with a graphic representation is announced deleted to the visualisation
-  // first; no 2D visualisation exists yet, so no child has a representation to drop.
+  // A shown child is announced deleted through the dress-up, whose display holds its
+  // rep, before it goes.
+  QELDrwVisuSupport::DispatchDeleteIfShown(component, GetImpl());
   return f->Remove(component);
 }
 

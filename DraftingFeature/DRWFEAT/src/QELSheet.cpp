@@ -11,12 +11,14 @@
 #include "QELDrwModelUtilities.h"
 #include "QELDrwServices.h"
 #include "QELDrwViewReads.h"
+#include "QELDrwVisuSupport.h"
 #include "QELIDetail.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrwGenDim.h"
 #include "QELIDrwRelation.h"
 #include "QELIDrwSubscriber.h"
 #include "QELIGenerSpec.h"
+#include "QELILineicGraphicProperties.h"
 #include "QELIProjection.h"
 #include "QELISection.h"
 #include "QELISketch.h"
@@ -222,6 +224,11 @@ QELListVal<QELISpecObject_var> QELSheet::GetViewList() {
   return views;
 }
 
+// A frame handed out may outlive its sheet: it must not read a sheet that is gone.
+QELSheet::~QELSheet() {
+  if (auto* frame = dynamic_cast<QELSheetFrame*>(_frame ? _frame->GetImpl() : nullptr)) frame->ForgetSheet();
+}
+
 QELISheetFrame_var QELSheet::GetSheetFrame() {
   if (!_frame) _frame = CreateSheetFrame(QELISheet_var(GetImpl()));
   return _frame;
@@ -317,9 +324,29 @@ int QELSheet::IsCurrent() {
 
 // -------------------------------------------------------------------------- pick mode
 
-// Which views take the picks. The flag goes to the graphic properties of the make-up
-// (or of the view), which the visualisation does not offer yet: only the choice is
-// traced until then.
+namespace {
+
+// The pick flag goes to the graphic properties of what the display shows for the view:
+// its make-up when it has one, else the view itself. The display hears of it through
+// that object's model events.
+void SetViewPickMode(const QELISpecObject_var& view, int pickable) {
+  QELIView_var placed(view);
+  MakeUpRef makeUp;
+  QELBaseUnknown_var shown = placed && SUCCEEDED(QELFindViewMakeUp(placed, *makeUp.out())) && makeUp
+                                 ? BaseOf(makeUp.get())
+                                 : QELBaseUnknown_var(view);
+  QELILineicGraphicProperties_var properties(shown);
+  QELIModelEvents_var events(shown);
+  if (!properties || FAILED(properties->SetPickMode(pickable)) || !events) return;
+  auto* notification =
+      new QELModifyAttribut(shown->GetImpl(), properties, IID_QELILineicGraphicProperties, 0, nullptr);
+  events->Dispatch(notification);
+  notification->Release();
+}
+
+}  // namespace
+
+// Either the working views take the picks (mode not 0) or the background view does.
 void QELSheet::SetPickMode(int& mode) {
   DrwFeatTrace().TraPrint(">>> QELSheet::SetPickMode [ %d ]", mode);
   QELListVal<QELISpecObject_var> views = GetViewList();
@@ -327,6 +354,7 @@ void QELSheet::SetPickMode(int& mode) {
     const int working = DrwViewType(views[i]) != 0;
     const int pickable = working == (mode != 0) ? 1 : 0;
     DrwFeatTrace().TraPrint("   > J'attaque la vue [ %d ] : %d", i, pickable);
+    SetViewPickMode(views[i], pickable);
   }
 }
 
@@ -551,8 +579,12 @@ HRESULT QELSheet::Remove(QELISpecObject* child) {
                     (view && (DrwViewType(view) == 0 || DrwViewType(view) == 13));
   if (kept) return S_OK;
 
-  // Without a make-up the child is no view of this sheet's: the modeler removes it.
-  if (!makeUp) return RemoveComponent(child);
+  // Without a make-up the child is no view of this sheet's: the modeler removes it,
+  // once the display has dropped it.
+  if (!makeUp) {
+    QELDrwVisuSupport::DispatchDeleteIfShown(child, GetImpl());
+    return RemoveComponent(child);
+  }
 
   QELListVal<QELISpecObject_var> views = GetViewList();
   if (views.Size() < 2) return S_OK;
@@ -597,7 +629,10 @@ HRESULT QELSheet::Remove(QELISpecObject* child) {
     if (viewFeature && PositionOf("ViewList", viewFeature)) RemoveComponent(viewFeature);
   }
   QELISpecObject_var makeUpFeature(base);
-  if (makeUpFeature) RemoveComponent(makeUpFeature);
+  if (makeUpFeature) {
+    QELDrwVisuSupport::DispatchDeleteIfShown(makeUpFeature, GetImpl());
+    RemoveComponent(makeUpFeature);
+  }
 
   // "Current_View" is a position: it follows the shortened list.
   if (replacement) {

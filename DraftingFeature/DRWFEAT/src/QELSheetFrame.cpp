@@ -13,9 +13,12 @@ QELSheetFrame::QELSheetFrame() = default;
 
 QELSheetFrame::~QELSheetFrame() = default;
 
-void QELSheetFrame::SetSheet(QELISheet_var sheet) { _sheet = std::move(sheet); }
+void QELSheetFrame::SetSheet(QELISheet_var sheet) { _sheet = sheet ? sheet->GetImpl() : nullptr; }
 
-QELIFormatable_var QELSheetFrame::Format() { return _sheet ? _sheet->GetFormat() : QELIFormatable_var(); }
+QELIFormatable_var QELSheetFrame::Format() {
+  QELISheet_var sheet(_sheet);
+  return sheet ? sheet->GetFormat() : QELIFormatable_var();
+}
 
 int QELSheetFrame::IsShown() {
   QELIFormatable_var format = Format();

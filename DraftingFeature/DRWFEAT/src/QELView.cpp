@@ -12,6 +12,7 @@
 #include "QELDrwModelUtilities.h"
 #include "QELDrwServices.h"
 #include "QELDrwViewReads.h"
+#include "QELDrwVisuSupport.h"
 #include "QELEnv.h"
 #include "QELError.h"
 #include "QELException.h"
@@ -39,6 +40,7 @@
 #include "QELSpecObject.h"
 #include "QELTrace.h"
 #include "QELViewName.h"
+#include "QELWskScaleFormat.h"
 #include "TIE_QELIAlias.h"
 #include "TIE_QELIIsolate.h"
 #include "TIE_QELISpecObject.h"
@@ -188,9 +190,9 @@ HRESULT QELView::Remove(QELISpecObject* child) {
   QELSpecObject* feature = Feature();
   if (!feature || !child) return E_INVALIDARG;
   // A callout's name texts are drawn for it alone: they go with it. The generated
-  // content of the generated-view feature is released by view generation, and the
-  // deletion is told to the view's subscribers by the feature modeler's removal, which
-  // dispatches it through the model events the child is connected to.
+  // content of the generated-view feature is released by view generation. A shown child
+  // is announced deleted through the view, whose display holds its rep: the feature
+  // modeler's own notice goes only where the child is connected.
   if (!feature->IsStartUp()) {
     if (QELIDrwCallout_var callout = QELIDrwCallout_var(child)) {
       for (const QELISpecObject_var& text : {QELISpecObject_var(callout->GetText1()), QELISpecObject_var(callout->GetText2())}) {
@@ -198,6 +200,7 @@ HRESULT QELView::Remove(QELISpecObject* child) {
         if (father) father->Remove(text);
       }
     }
+    QELDrwVisuSupport::DispatchDeleteIfShown(child, GetImpl());
   }
   return feature->Remove(child);
 }
@@ -447,6 +450,13 @@ HRESULT QELView::InitViewName(int mode) {
     QELIDftViewMakeUp* makeUp = nullptr;
     if (SUCCEEDED(QELFindViewMakeUp(self, makeUp)) && makeUp) {
       scale = QELIWskParm_var(GetScaleAsLiteral(makeUp));
+      // Shown as the scale's ratio. The parameter reaches its drawing's standard itself:
+      // a format holding the view would keep view, make-up and parameter alive.
+      if (scale) {
+        auto* format = new QELWskScaleFormat;
+        scale->SetFormat(QELIParmFormat_var(format));
+        format->Release();
+      }
       makeUp->Release();
     }
     int showName = mode == 2 ? 1 : ReadSwitch("ViewName");

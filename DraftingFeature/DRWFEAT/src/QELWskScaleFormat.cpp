@@ -7,8 +7,14 @@
 #include "QELDrwServices.h"
 #include "QELDrwViewStates.h"
 #include "QELTrace.h"
+#include "TIE_QELIParmFormat.h"
 
-QEL_IMPLEMENT_CLASS(QELWskScaleFormat, QELEventSubscriber, Implementation, "DraftingFeature", "QELNull")
+// Its own class name as late type: with none ("QELNull") the dictionary could not find
+// the tie that answers QELIParmFormat for it. Being an implementation, it has no
+// creation function: formats are made by their users and given to parameters.
+QEL_IMPLEMENT_CLASS(QELWskScaleFormat, QELEventSubscriber, Implementation, "DraftingFeature")
+
+QEL_TIE(QELIParmFormat, QELWskScaleFormat, 5);
 
 namespace {
 
@@ -46,6 +52,8 @@ QELUnicodeString QELWskScaleFormat::Show(const QELIWskParm_var& parameter) {
   ScaleTrace().TraPrint("QELWskScaleFormat::Show() starting --->");
   double scale = 1.0;
   if (parameter) {
+    // Asked while the parameter shows itself through this format, the parameter
+    // answers its own text: the value.
     QELUnicodeString shown = parameter->Show();
     if (std::sscanf(shown.ConvertToChar(), "%le", &scale) != 1 || !std::isfinite(scale)) scale = 1.0;
   }

@@ -152,6 +152,17 @@ TEST(SheetViewSampleFormats, ANewSheetsFormatAndFrameHaveThePaperSize) {
   EXPECT_EQ(a3->GetOrientation(), 1);
 }
 
+TEST(SheetViewSampleFormats, AFrameKeptAfterItsDrawingClosedAnswersWithoutASheet) {
+  QELISheetFrame_var frame;
+  {
+    QELDrwSampleDrawing sample;
+    frame = sample.Sheet()->GetSheetFrame();
+    ASSERT_DOUBLE_EQ(frame->GetWidth(), 420);
+  }
+  EXPECT_EQ(frame->IsShown(), 0);
+  EXPECT_DOUBLE_EQ(frame->GetWidth(), 0);
+}
+
 TEST_F(SheetViewSample, ASheetTakesItsOwnFormatAgainAndReplacesTheFormer) {
   const QELISheet_var& sheet = _sample.Sheet();
   QELIFormatable_var first = sheet->GetFormat();

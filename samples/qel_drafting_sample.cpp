@@ -1,7 +1,11 @@
 // The sample program: builds a drawing through the drawing factory, the way the
-// application's commands do, and prints its structure as a tree.
+// application's commands do, prints its structure as a tree, and puts its sheet on
+// paper.
 //
-//   qel_drafting_sample [ISO|ANSI|JIS]      (ISO when no standard is given)
+//   qel_drafting_sample [ISO|ANSI|JIS] [sheet.pdf|sheet.svg|sheet.png]
+//
+// ISO when no standard is given; the sheet is written to "sheet.pdf" when no file is
+// given (the format follows the file's extension).
 //
 // The drawing gets one sheet on a format of its standard, with a front, a top, a left
 // and an isometric view placed as the sheet's projection method places them: first
@@ -15,6 +19,7 @@
 #include "QELCCP_Actor.h"
 #include "QELDocument.h"
 #include "QELDrwModelUtilities.h"
+#include "QELDrwRenderSheet.h"
 #include "QELDrwServices.h"
 #include "QELDrwSession.h"
 #include "QELFrmEditor.h"
@@ -126,8 +131,9 @@ void PrintDrawing(QELIDrawing* drawing, const QELUnicodeString& standard) {
 
 int main(int argc, char** argv) {
   const char* standard = argc > 1 ? argv[1] : "ISO";
+  const char* paper = argc > 2 ? argv[2] : "sheet.pdf";
   if (std::strcmp(standard, "ISO") && std::strcmp(standard, "ANSI") && std::strcmp(standard, "JIS")) {
-    std::fprintf(stderr, "usage: %s [ISO|ANSI|JIS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [ISO|ANSI|JIS] [sheet.pdf|sheet.svg|sheet.png]\n", argv[0]);
     return 2;
   }
   QELDocument* document = QELDocument::Create("QELDrawing");
@@ -166,6 +172,12 @@ int main(int argc, char** argv) {
         AddView(factory, sheet, 8, 330., 240., scale);
         CopyViewOntoSheet(container, front, sheet);
         PrintDrawing(drawing, DRW_GET_STANDARD(QELBaseUnknown_var(container)));
+        if (SUCCEEDED(QELDrwRenderSheet(sheet, paper))) {
+          std::printf("Sheet written to %s\n", paper);
+        } else {
+          std::printf("The sheet could not be written to %s\n", paper);
+          result = 1;
+        }
       }
     }
     session->DeleteSession(nullptr);

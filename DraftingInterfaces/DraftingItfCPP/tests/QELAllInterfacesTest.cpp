@@ -6,26 +6,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "QELOperationTable.h"
 #include "QELDictionary.h"
 #include "QELDraftingInterfaces_All.h"
 
 namespace {
 
-struct OperationEntry {
-  const char* name;
-  const char* base;
-  bool light;
-  std::vector<std::string> operations;
-};
-const OperationEntry kOperations[] = {
+const QELOperationEntry kOperations[] = {
 #include "QELDraftingInterfaces_Operations.inc"
 };
 
-const OperationEntry* Operations(const char* name) {
-  for (const auto& e : kOperations)
-    if (std::strcmp(e.name, name) == 0) return &e;
-  return nullptr;
-}
+const QELOperationEntry* Operations(const char* name) { return QELFindOperations(kOperations, name); }
 
 // One row per interface: what the libraries that link the interfaces rely on.
 struct Row {
@@ -79,7 +70,7 @@ TEST(DraftingInterfaces, EachInterfaceHasItsIdentifierMetaclassHandleAndOperatio
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.iid, IID::FromString(r.text));
     EXPECT_TRUE(seen.insert(r.iid).second) << "identifier used twice";
-    const OperationEntry* ops = Operations(r.name);
+    const QELOperationEntry* ops = Operations(r.name);
     ASSERT_NE(ops, nullptr);
     EXPECT_EQ(ops->operations.size(), r.operations);
     EXPECT_EQ(ops->light, r.base == nullptr);

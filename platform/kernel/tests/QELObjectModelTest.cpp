@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "QELOperationTable.h"
 #include "QELDictionary.h"
 #include "QELIKernelTestEdge.h"
 #include "QELIKernelTestLight.h"
@@ -14,25 +15,16 @@
 
 namespace {
 
-struct OperationEntry {
-  const char* name;
-  const char* base;
-  bool light;
-  std::vector<std::string> operations;
-};
-const OperationEntry kTestOperations[] = {
+const QELOperationEntry kTestOperations[] = {
 #include "QELKernelTests_Operations.inc"
 };
-const OperationEntry kKernelOperations[] = {
+const QELOperationEntry kKernelOperations[] = {
 #include "QELKernel_Operations.inc"
 };
 
-const OperationEntry* FindOperations(const char* name) {
-  for (const auto& e : kTestOperations)
-    if (std::strcmp(e.name, name) == 0) return &e;
-  for (const auto& e : kKernelOperations)
-    if (std::strcmp(e.name, name) == 0) return &e;
-  return nullptr;
+const QELOperationEntry* FindOperations(const char* name) {
+  const QELOperationEntry* entry = QELFindOperations(kTestOperations, name);
+  return entry ? entry : QELFindOperations(kKernelOperations, name);
 }
 
 }  // namespace
@@ -282,16 +274,16 @@ TEST(BaseUnknown, CopiesStartWithTheirOwnCount) {
 }
 
 TEST(OperationTable, InheritedOperationsComeFirstAndOverloadsKeepTheirSlots) {
-  const OperationEntry* edge = FindOperations("QELIKernelTestEdge");
+  const QELOperationEntry* edge = FindOperations("QELIKernelTestEdge");
   ASSERT_NE(edge, nullptr);
   EXPECT_EQ(edge->operations,
             (std::vector<std::string>{"GetNumber", "SetNumber", "GetLength", "GetNumber"}));
   EXPECT_STREQ(edge->base, "QELIKernelTestItem");
-  const OperationEntry* light = FindOperations("QELIKernelTestLight");
+  const QELOperationEntry* light = FindOperations("QELIKernelTestLight");
   ASSERT_NE(light, nullptr);
   EXPECT_TRUE(light->light);
   EXPECT_EQ(light->operations, (std::vector<std::string>{"GetValue"}));
-  const OperationEntry* workbench = FindOperations("QELIWorkbench");
+  const QELOperationEntry* workbench = FindOperations("QELIWorkbench");
   ASSERT_NE(workbench, nullptr);
   EXPECT_EQ(workbench->operations.size(), 4u);
   EXPECT_EQ(FindOperations("QELIWorkbenchAddin")->operations.size(), 2u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "QELOperationTable.h"
 #include "QELExtILineicGraphicProperties.h"
 #include "QELILineicGraphicProperties.h"
 #include "QELLineicGraphicAttribut.h"
@@ -44,21 +45,11 @@ QEL_TIE_WHEN(QELILineicGraphicProperties, LineicTestFramedProperties, 6, &Lineic
 
 namespace {
 
-struct OperationEntry {
-  const char* name;
-  const char* base;
-  bool light;
-  std::vector<std::string> operations;
-};
-const OperationEntry kOperations[] = {
+const QELOperationEntry kOperations[] = {
 #include "QELObjectModel_Operations.inc"
 };
 
-const OperationEntry* Operations(const char* name) {
-  for (const auto& e : kOperations)
-    if (std::strcmp(e.name, name) == 0) return &e;
-  return nullptr;
-}
+const QELOperationEntry* Operations(const char* name) { return QELFindOperations(kOperations, name); }
 
 // Colour, line type, thickness, show mode and pick mode, as the getters answer them.
 std::vector<int> Answered(QELILineicGraphicProperties* properties) {
@@ -92,7 +83,7 @@ class LineicGraphicPropertiesTest : public ::testing::Test {
 }  // namespace
 
 TEST(LineicGraphicProperties, OperationTableHasTheTwelveOperationsInOrder) {
-  const OperationEntry* entry = Operations("QELILineicGraphicProperties");
+  const QELOperationEntry* entry = Operations("QELILineicGraphicProperties");
   ASSERT_NE(entry, nullptr);
   EXPECT_STREQ(entry->base, "QELBaseUnknown");
   EXPECT_EQ(entry->operations,

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake g++ make python3 pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
-          libocct-data-exchange-dev libtbb-dev libcairo2-dev fonts-dejavu-core)
+          libocct-data-exchange-dev libtbb-dev libcairo2-dev fonts-dejavu-core
+          libprotobuf-dev protobuf-compiler)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -54,6 +54,10 @@ class QELEarlyData {
   virtual int IsPersistent() { return 1; }
   virtual const char* GetName() = 0;
   virtual int GetSizeInBytes();
+  // Called on each block read from a file: a block of an older form answers a new
+  // block of the current form (the caller owns it; the reading feature takes it and
+  // destroys this one); a current block answers null.
+  virtual QELEarlyData* Upgrade() { return nullptr; }
 
   int GetStateBit() const { return _stateBit; }
   void SetStateBit(int on) { _stateBit = on ? 1 : 0; }

@@ -36,6 +36,7 @@ class QELEarlyAttribute {
 
  private:
   friend class QELEarlySpecAttr;
+  friend class QELDocumentReader;  // a read block replaces the one a new feature made
   QELUnicodeString _name;
   std::unique_ptr<QELEarlyData> _data;
   int _size = 0;
@@ -131,6 +132,8 @@ class QELEarlySpecAttr : public QELSpecObject {
   QELEarlySpecAttr(const QELEarlySpecAttr& source, int copyMode);
 
  private:
+  friend class QELDocumentReader;  // gives read blocks to the attributes it declares
+  friend class QELDocumentWriter;
   QELEasyEarlyData* CurrentData() const;
   void Changed() { QELSpecObject::SetUpToDate(0); }
 

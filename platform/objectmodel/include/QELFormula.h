@@ -74,6 +74,9 @@ class QELFormula : public QELBaseUnknown, private QELWskParm::Listener {
   // QELIParmRestore: listens to its inputs again, activates and evaluates; S_OK when
   // the output was computed.
   HRESULT Restore();
+  // Puts back a saved formula's state after Define, without evaluating: the output
+  // keeps its saved value, and an activated formula listens to its inputs again.
+  void RestoreState(int userAccess, bool synchronous, bool hidden, bool activated, bool updated);
 
  private:
   void OnParmChanged(QELWskParm* parameter) override;

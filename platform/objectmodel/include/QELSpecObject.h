@@ -178,4 +178,8 @@ class QELSpecObject : public QELBaseUnknown {
   bool _removed = false;
 
   friend class QELContainer;
+  // Saving and reading go through the stored values as they are (unset positions
+  // included) and give them back without notifications.
+  friend class QELDocumentWriter;
+  friend class QELDocumentReader;
 };

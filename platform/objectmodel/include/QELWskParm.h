@@ -109,6 +109,11 @@ class QELWskParm : public QELBaseUnknown {
   // A new parameter of the same magnitude, name, value, access, owner and display
   // format, with no listener; the caller owns the one reference.
   QELWskParm* Duplicate() const;
+  // Puts back a saved value as it was stored, telling no one (a document being read).
+  void RestoreStored(double stored, const QELUnicodeString& text) {
+    _real = stored;
+    _text = text;
+  }
   void AddListener(Listener* listener);
   void RemoveListener(Listener* listener);
 

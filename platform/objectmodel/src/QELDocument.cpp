@@ -5,6 +5,10 @@
 
 #include "QELContainer.h"
 #include "QELDictionary.h"
+#include "QELDocumentFile.h"
+#include "QELDocumentReader.h"
+#include "QELDocumentWriter.h"
+#include "QELOpenDocuments.h"
 #include "QELInit.h"
 #include "TIE_QELInit.h"
 
@@ -23,13 +27,19 @@ std::map<std::string, QELDocument::Initializer, std::less<>>& Initializers() {
 
 QELDocument::QELDocument(const char* type) : _type(type) {}
 
-QELDocument* QELDocument::Create(const char* type) {
+QELDocument* QELDocument::CreateBare(const char* type) {
   if (!type || !*type) return nullptr;
   auto* document = new QELDocument(type);
   document->_compound = new QELContainer("QELCompoundCont", "QELCompoundCont", "", document, nullptr);
   document->_root = new QELContainer("RootCont", "QELFeatCont", "", document, document->_compound);
   document->_compound->AddMember(document->_root);
   document->_root->Release();  // the compound container holds it
+  return document;
+}
+
+QELDocument* QELDocument::Create(const char* type) {
+  QELDocument* document = CreateBare(type);
+  if (!document) return nullptr;
   auto& all = Initializers();
   if (auto it = all.find(std::string_view(type)); it != all.end() && it->second) it->second(document);
   return document;
@@ -54,7 +64,44 @@ void QELDocument::Close() {
   compound->ForgetDocument();
   compound->remove(1);
   compound->Release();
+  // Last: when the table held the only reference, this document ends here.
+  QELOpenDocuments::Forget(this);
 }
+
+void QELDocument::Save(const QELUnicodeString& path) {
+  std::string file = path.ToUTF8();
+  std::string bytes = QELDocumentWriter(this, file).Write();
+  QELDocumentFile::Replace(file, bytes);
+  _storagePath = path;
+  QELBaseUnknown_var listed = QELOpenDocuments::Forget(this);
+  QELOpenDocuments::Add(_type, file, this);
+}
+
+QELDocument* QELDocument::Read(const QELUnicodeString& path) {
+  std::string file = path.ToUTF8();
+  QELDocument* document = QELDocumentReader(file).Read();
+  document->_storagePath = path;
+  QELOpenDocuments::Add(document->_type, file, document);
+  return document;
+}
+
+void QELDocument::SetOpener(const char* type, Opener opener) {
+  if (type && *type) QELOpenDocuments::SetOpener(type, std::move(opener));
+}
+
+QELBaseUnknown* QELDocument::FindOpen(const QELUnicodeString& path) { return QELOpenDocuments::Find(path.ToUTF8()); }
+
+QELBaseUnknown* QELDocument::Open(const char* type, const QELUnicodeString& path) {
+  return QELOpenDocuments::Open(type ? type : "", path.ToUTF8());
+}
+
+void QELDocument::AddOpen(const char* type, const QELUnicodeString& path, QELBaseUnknown* document) {
+  QELOpenDocuments::Add(type ? type : "", path.ToUTF8(), document);
+}
+
+void QELDocument::RemoveOpen(const QELUnicodeString& path) { QELOpenDocuments::Remove(path.ToUTF8()); }
+
+void QELDocument::SetSaveFailureAfter(long bytes) { QELDocumentFile::SetFailureAfter(bytes); }
 
 HRESULT QELDocument::QueryInterface(const IID& iid, void** out) {
   HRESULT hr = QueryByLateType(_type.c_str(), iid, out);

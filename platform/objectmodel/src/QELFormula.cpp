@@ -542,6 +542,14 @@ HRESULT QELFormula::Restore() {
   return Evaluate() ? S_OK : E_FAIL;
 }
 
+void QELFormula::RestoreState(int userAccess, bool synchronous, bool hidden, bool activated, bool updated) {
+  _userAccess = userAccess;
+  _synchronous = synchronous;
+  _hidden = hidden;
+  _updated = updated;
+  SetActivity(activated);
+}
+
 QELIWskParm_var QELFormula::ActivityFacet() {
   if (!_activity) {
     _activity = new QELWskParm(QELParmDictionary::BooleanType(), "Activity");

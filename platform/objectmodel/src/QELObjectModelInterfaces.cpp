@@ -2,10 +2,12 @@
 // interfaces.
 #include "QELIGenericFactory.h"
 #include "QELIParmRestore.h"
+#include "QELIPersistentContent.h"
 #include "QELIWskRelation.h"
 #include "QELInterfaceEvents.h"
 
 QEL_DEFINE_INTERFACE(QELInterfaceEvents, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(QELIGenericFactory, QELBaseUnknown, nullptr, "ObjectModelerBase");
+QEL_DEFINE_INTERFACE(QELIPersistentContent, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(QELIWskRelation, QELBaseUnknown, nullptr, "LiteralFeatures");
 QEL_DEFINE_INTERFACE(QELIParmRestore, QELBaseUnknown, nullptr, "LiteralFeatures");

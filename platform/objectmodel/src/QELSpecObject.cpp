@@ -7,6 +7,7 @@
 #include "LifeCycleObject.h"
 #include "QELCallbackManager.h"
 #include "QELContainer.h"
+#include "QELDocumentLink.h"
 #include "QELDictionary.h"
 #include "QELIContainer.h"
 #include "QELISpecAttrAccess.h"
@@ -475,6 +476,14 @@ QELBaseUnknown* QELSpecObject::GetExternalObject(QELISpecAttrKey* key, int posit
   const Value* v = Read(key, position, QELAttrKind::External);
   const QELBaseUnknown_var* h = v ? std::get_if<QELBaseUnknown_var>(v) : nullptr;
   if (!h || !*h) return nullptr;
+  if (QELDocumentLink* link = QELDocumentLink::FromObject(*h)) {
+    // A link read from a file resolves on first read; Resolve raises when it cannot,
+    // and the link stays as read.
+    QELBaseUnknown_var object(link->Resolve(), QELAdopt);
+    *const_cast<QELBaseUnknown_var*>(h) = object;
+    object->AddRef();
+    return object;
+  }
   QELBaseUnknown* object = *h;
   object->AddRef();
   return object;

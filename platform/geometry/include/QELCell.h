@@ -53,7 +53,8 @@ class QELCell : public QELTopObject {
  private:
   friend class QELBody;
   friend class QELGeoFactory;
-  friend void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape);
+  friend void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape,
+                              const std::vector<ULONG>* cellTags);
   // A cell that outlives its factory (held by a connector, say) forgets the body,
   // curve and surface that die with the factory: it then answers none of them.
   void DetachFromFactory();

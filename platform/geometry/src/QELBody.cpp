@@ -56,7 +56,8 @@ QELBody* QELOccMakeBody(QELGeoFactory* factory, const TopoDS_Shape& shape) {
   return body;
 }
 
-void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape) {
+void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape,
+                     const std::vector<ULONG>* cellTags) {
   QELBody::Impl* data = body->GetImplData();
   // Cells whose shape stays in the new shape are kept (same object, same tag), so that
   // callers holding them, such as a wire's remaining edges, keep valid cells.
@@ -76,6 +77,7 @@ void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape) {
           cell = *kept;
           *kept = nullptr;
         } else {
+          if (cellTags) factory->GetImplData()->nextTag = cellTags[d][i - 1];
           switch (d) {
             case 0: cell = new QELVertex(factory, body); break;
             case 1: cell = new QELEdge(factory, body); break;

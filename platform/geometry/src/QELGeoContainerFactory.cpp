@@ -1,8 +1,10 @@
 // The geometry factory of a document's "VexoGeom" container: the container answers the
 // factory's class identifier with one factory of its own (tolerance 0.001), made on
-// first demand and kept while the container lives. A caller's reference keeps the
-// factory alive after the container is gone; the factory knows nothing of it.
+// first demand and kept while the container lives, and QELIPersistentContent with the
+// saved form of that factory. A caller's reference keeps the factory alive after the
+// container is gone; the factory knows nothing of it.
 #include "QELGeoFactory.h"
+#include "QELGeoPersistentContent.h"
 #include "QELMetaClass.h"
 #include "QELTie.h"
 
@@ -13,15 +15,23 @@ class QELGeoContainerFactory : public QELBaseUnknown, public QELTieCore {
  public:
   QELGeoContainerFactory() = default;
   ~QELGeoContainerFactory() override {
+    if (_content) _content->Release();
     if (_factory) _factory->Release();
   }
 
   // The dictionary's creation function: one reference on the factory for the request.
   static QELTieCore* HandOut(QELBaseUnknown*, QELBaseUnknown* implementation) {
     auto* self = static_cast<QELGeoContainerFactory*>(implementation);
-    if (!self->_factory) self->_factory = VexoCreateRootContainer(nullptr, "QELGeoFactory", 0.001);
-    self->_factory->AddRef();
+    self->Factory()->AddRef();
     return self;
+  }
+
+  // The same for the content, which serves its own request.
+  static QELTieCore* HandOutContent(QELBaseUnknown*, QELBaseUnknown* implementation) {
+    auto* self = static_cast<QELGeoContainerFactory*>(implementation);
+    if (!self->_content) self->_content = QELGeoPersistentContent::Create(self->Factory());
+    self->_content->AddRef();
+    return self->_content;
   }
 
   void* TieInterface(const IID& asked) override {
@@ -31,10 +41,16 @@ class QELGeoContainerFactory : public QELBaseUnknown, public QELTieCore {
   ULONG TieRelease() override { return _factory->Release(); }
 
  private:
-  QELGeoFactory* _factory = nullptr;
+  QELGeoFactory* Factory() {
+    if (!_factory) _factory = VexoCreateRootContainer(nullptr, "QELGeoFactory", 0.001);
+    return _factory;
+  }
+  QELGeoFactory* _factory = nullptr;            // with a reference
+  QELGeoPersistentContent* _content = nullptr;  // with a reference
 };
 
-QEL_IMPLEMENT_CLASS(QELGeoContainerFactory, QELBaseUnknown, DataExtension, "QELGeometry", "VexoGeom")
+QEL_IMPLEMENT_CLASS(QELGeoContainerFactory, QELBaseUnknown, DataExtension, "QELGeometry",
+                    "VexoGeom")
 
 namespace {
 
@@ -44,7 +60,17 @@ QELMetaClass* HandOutMeta() {
   return meta;
 }
 
-const QELFillDictionary geoContainerRegistration(QELGeoContainerFactory::MetaObject(), HandOutMeta(),
-                                                 &QELGeoContainerFactory::HandOut);
+QELMetaClass* HandOutContentMeta() {
+  static QELMetaClass* meta =
+      QELMetaClass::CreateTie(IID_QELIPersistentContent, "QELIPersistentContent", nullptr,
+                              QELGeoContainerFactory::MetaObject(), 5);
+  return meta;
+}
+
+const QELFillDictionary geoContainerRegistration(QELGeoContainerFactory::MetaObject(),
+                                                 HandOutMeta(), &QELGeoContainerFactory::HandOut);
+const QELFillDictionary geoContentRegistration(QELGeoContainerFactory::MetaObject(),
+                                               HandOutContentMeta(),
+                                               &QELGeoContainerFactory::HandOutContent);
 
 }  // namespace

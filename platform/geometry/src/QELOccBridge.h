@@ -82,8 +82,11 @@ QELCell* QELOccCell(const QELBody* body, const TopoDS_Shape& shape);
 // Wraps shape into a new body of the factory with fresh tags (held by the factory);
 // null for a null factory. A null shape gives a body without cells.
 QELBody* QELOccMakeBody(QELGeoFactory* factory, const TopoDS_Shape& shape);
-// Gives body a new shape: its old cells leave the factory, new ones are made.
-void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape);
+// Gives body a new shape: its old cells leave the factory, new ones are made. A body
+// read back from saved bytes passes the tags of its cells (by dimension, in exploration
+// order; as many as the shape has cells) so that they come back with their tags.
+void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape,
+                     const std::vector<ULONG>* cellTags = nullptr);
 
 // ---- Geometry ----
 // New factory objects around OpenCASCADE geometry; the class follows the canonical

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
+#include "QELCatalog.h"
 #include "QELCell.h"
+#include "QELContainer.h"
+#include "QELDocument.h"
 #include "QELGeoFactory.h"
+#include "QELISpecAttrAccess.h"
+#include "QELISpecAttrKey.h"
+#include "QELISpecObject.h"
+#include "QELMathBox.h"
 #include "QELMathPlane.h"
 #include "QELPartDocument.h"
+#include "QELPartFeatureDocument.h"
+#include "QELSpecObject.h"
+#include "QELUnicodeString.h"
 
 namespace {
 std::filesystem::path TempFile(const char* name) {
@@ -60,7 +70,8 @@ TEST(QELPartDocument, RealPartsReadAsParts) {
   std::filesystem::path models = std::filesystem::path(QEL_TEST_DATA_DIR) / "models";
   if (!std::filesystem::is_directory(models))
     GTEST_SKIP() << "shared data folder missing: " << models;
-  for (const char* name : {"face_recognition_sample_part.stp", "as1-oc-214.stp", "splinecage.stp"}) {
+  for (const char* name :
+       {"face_recognition_sample_part.stp", "as1-oc-214.stp", "splinecage.stp"}) {
     std::string error;
     QELPartDocument* part = QELPartDocument::ReadSTEP((models / name).c_str(), error);
     ASSERT_NE(part, nullptr) << name << ": " << error;
@@ -73,4 +84,164 @@ TEST(QELPartDocument, RealPartsReadAsParts) {
       EXPECT_EQ(part->GetFactory()->FindObjectFromTag(c->GetPersistentTag()), c);
     part->Release();
   }
+}
+
+namespace {
+// A part document's face as the document layer links to it: the part's address of it.
+struct LinkedPart {
+  QELPartDocument* part = nullptr;
+  explicit LinkedPart(const std::filesystem::path& path)
+      : part(dynamic_cast<QELPartDocument*>(
+            QELDocument::Open(QELPartDocument::DocumentType, QELUnicodeString(path.c_str())))) {}
+  ~LinkedPart() {
+    if (part) part->Release();
+  }
+};
+
+std::filesystem::path WriteBlock() {
+  auto* part = new QELPartDocument("Linked");
+  QELGeoFactory* f = part->GetFactory();
+  part->AddBody(f->CreateBox(QELMathPoint(0, 0, 0), 10, 20, 5));
+  part->AddBody(f->CreateCylinderBody(
+      QELMathPlane(QELMathPoint(50, 0, 0), QELMathDirection(1, 0, 0), QELMathDirection(0, 1, 0)), 3,
+      8));
+  std::string error;
+  auto path = TempFile("linked.stp");
+  EXPECT_EQ(part->WriteSTEP(path.c_str(), error), S_OK) << error;
+  part->Release();
+  return path;
+}
+
+void ExpectSameBox(QELCell* a, QELCell* b) {
+  QELMathBox boxA, boxB;
+  ASSERT_EQ(a->GetBoundingBox(boxA), S_OK);
+  ASSERT_EQ(b->GetBoundingBox(boxB), S_OK);
+  EXPECT_NEAR(boxA.GetLow().DistanceTo(boxB.GetLow()), 0, 1e-9);
+  EXPECT_NEAR(boxA.GetHigh().DistanceTo(boxB.GetHigh()), 0, 1e-9);
+}
+}  // namespace
+
+TEST(QELPartDocument, LinksToAStepPartFindThePartAndItsFaceAgain) {
+  auto path = WriteBlock();
+  std::string faceAddress, bodyAddress;
+  ULONG faceTag = 0;
+  QELCell* savedFace = nullptr;
+  {
+    LinkedPart linked(path);
+    ASSERT_NE(linked.part, nullptr);
+    QELPartDocument* part = linked.part;
+    EXPECT_STREQ(part->GetType(), "QELPart");
+    EXPECT_EQ(part->GetStoragePath(), std::filesystem::absolute(path).lexically_normal().string());
+    EXPECT_EQ(QELDocument::FindOpen(QELUnicodeString(path.c_str())), part);
+    QELGeoFactory* factory = nullptr;
+    ASSERT_EQ(part->QueryInterface(IID_QELGeoFactory, reinterpret_cast<void**>(&factory)), S_OK);
+    EXPECT_EQ(factory, part->GetFactory());
+    factory->Release();
+    std::vector<QELCell*> faces;
+    part->GetBodies()[1]->GetAllCells(faces, 2);
+    savedFace = faces[1];
+    savedFace->AddRef();
+    faceTag = savedFace->GetPersistentTag();
+    ASSERT_EQ(part->AddressOf(savedFace, faceAddress), S_OK);
+    ASSERT_EQ(part->AddressOf(part->GetBodies()[0], bodyAddress), S_OK);
+    QELGeoFactory* other = VexoCreateRootContainer();
+    std::string none;
+    EXPECT_EQ(part->AddressOf(other->CreateBox(QELMathPoint(0, 0, 0), 1, 1, 1), none), S_FALSE);
+    other->Release();
+    QELDocument::RemoveOpen(QELUnicodeString(path.c_str()));
+  }
+  // Opened again from the file, the part gives the face of the same tag and place.
+  LinkedPart again(path);
+  ASSERT_NE(again.part, nullptr);
+  QELBaseUnknown* face = again.part->ObjectAt(faceAddress);
+  ASSERT_NE(dynamic_cast<QELFace*>(face), nullptr);
+  EXPECT_EQ(static_cast<QELFace*>(face)->GetPersistentTag(), faceTag);
+  ExpectSameBox(static_cast<QELCell*>(face), savedFace);
+  QELBaseUnknown* body = again.part->ObjectAt(bodyAddress);
+  EXPECT_EQ(body, again.part->GetBodies()[0]);
+  EXPECT_EQ(again.part->ObjectAt("0"), nullptr);
+  body->Release();
+  face->Release();
+  savedFace->Release();
+  QELDocument::RemoveOpen(QELUnicodeString(path.c_str()));
+}
+
+TEST(QELPartDocument, AStepFileReadTwiceGivesTheSameTags) {
+  std::filesystem::path models = std::filesystem::path(QEL_TEST_DATA_DIR) / "models";
+  if (!std::filesystem::is_directory(models))
+    GTEST_SKIP() << "shared data folder missing: " << models;
+  for (const char* name : {"face_recognition_sample_part.stp", "splinecage.stp"}) {
+    std::string error;
+    QELPartDocument* first = QELPartDocument::ReadSTEP((models / name).c_str(), error);
+    QELPartDocument* second = QELPartDocument::ReadSTEP((models / name).c_str(), error);
+    ASSERT_TRUE(first && second) << name << ": " << error;
+    ASSERT_EQ(first->GetBodies().size(), second->GetBodies().size()) << name;
+    for (size_t b = 0; b < first->GetBodies().size(); ++b) {
+      std::vector<QELCell*> a, c;
+      first->GetBodies()[b]->GetAllCells(a);
+      second->GetBodies()[b]->GetAllCells(c);
+      ASSERT_EQ(a.size(), c.size()) << name;
+      for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i]->GetPersistentTag(), c[i]->GetPersistentTag()) << name;
+        if (a[i]->GetDimension() == 2) ExpectSameBox(a[i], c[i]);
+      }
+    }
+    first->Release();
+    second->Release();
+  }
+}
+
+TEST(QELPartDocument, ADocumentLinkingToAStepPartReadsItsPartAndFaceBack) {
+  auto step = WriteBlock();
+  QELUnicodeString stepPath(step.c_str());
+  ULONG faceTag = 0;
+  auto saved = TempFile("linking.qel");
+  {
+    LinkedPart linked(step);
+    ASSERT_NE(linked.part, nullptr);
+    QELDocument* document = QELPartFeatureDocument::Create();
+    QELContainer* features = QELPartFeatureDocument::GetPartContainer(document);
+    void* found = nullptr;
+    ASSERT_EQ(QELFindStartUp("QELISpecObject", QELUnicodeString("Sketch"), QELUnicodeString(),
+                             features, &found),
+              S_OK);
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    QELISpecObject_var user(startUp->Instanciate(QELUnicodeString("User"), features, 0), QELAdopt);
+    QELISpecAttrAccess_var access(user);
+    QELISpecAttrKey_var key(
+        access->AddAttribute("Outside", QELAttrKind::List, QELAttrKind::External), QELAdopt);
+    std::vector<QELCell*> faces;
+    linked.part->GetBodies()[1]->GetAllCells(faces, 2);
+    faceTag = faces[2]->GetPersistentTag();
+    ASSERT_EQ(access->SetExternalObject(key, linked.part, 0), S_OK);
+    ASSERT_EQ(access->SetExternalObject(key, faces[2], 0), S_OK);
+    document->Save(QELUnicodeString(saved.c_str()));
+    user = QELISpecObject_var();
+    document->Close();
+    document->Release();
+    QELDocument::RemoveOpen(stepPath);
+  }
+  QELDocument* read = QELDocument::Read(QELUnicodeString(saved.c_str()));
+  QELSpecObject* user = nullptr;
+  for (QELBaseUnknown* member : QELPartFeatureDocument::GetPartContainer(read)->Members())
+    if (auto* feature = QELSpecObject::FromObject(member);
+        feature && feature->GetName() == QELUnicodeString("User"))
+      user = feature;
+  ASSERT_NE(user, nullptr);
+  QELISpecAttrKey_var key(user->GetAttrKey("Outside"), QELAdopt);
+  QELBaseUnknown_var part(user->GetExternalObject(key, 1), QELAdopt);
+  QELBaseUnknown_var face(user->GetExternalObject(key, 2), QELAdopt);
+  auto* reopened = dynamic_cast<QELPartDocument*>(static_cast<QELBaseUnknown*>(part));
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(QELDocument::FindOpen(stepPath), reopened);
+  auto* readFace = dynamic_cast<QELFace*>(static_cast<QELBaseUnknown*>(face));
+  ASSERT_NE(readFace, nullptr);
+  EXPECT_EQ(readFace->GetPersistentTag(), faceTag);
+  EXPECT_EQ(readFace->GetContainer(), reopened->GetFactory());
+  part = QELBaseUnknown_var();
+  face = QELBaseUnknown_var();
+  read->Close();
+  read->Release();
+  QELDocument::RemoveOpen(stepPath);
+  QELDocument::RemoveOpen(QELUnicodeString(saved.c_str()));
 }

@@ -1,6 +1,8 @@
 // The sample program: builds a drawing through the drawing factory, the way the
-// application's commands do, prints its structure as a tree, and puts its sheet on
-// paper.
+// application's commands do, prints its structure as a tree, puts its sheet on paper,
+// then saves the drawing beside the sheet's file (its path with the extension
+// ".qeldrw"), reads it back into a new document, prints that tree and puts the read
+// drawing's sheet on paper in place of the first.
 //
 //   qel_drafting_sample [ISO|ANSI|JIS] [sheet.pdf|sheet.svg|sheet.png]
 //
@@ -15,6 +17,8 @@
 // name, and keeps its place as a view that shows no part does.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "QELCCP_Actor.h"
 #include "QELDocument.h"
@@ -22,6 +26,7 @@
 #include "QELDrwRenderSheet.h"
 #include "QELDrwServices.h"
 #include "QELDrwSession.h"
+#include "QELException.h"
 #include "QELFrmEditor.h"
 #include "QELICompoundContainer.h"
 #include "QELIContainer.h"
@@ -127,6 +132,61 @@ void PrintDrawing(QELIDrawing* drawing, const QELUnicodeString& standard) {
   }
 }
 
+// The drawing root of a document's drawing container; empty when there is none.
+QELIDrawing_var DrawingOf(QELDocument* document, QELIContainer_var& container) {
+  QELICompoundContainer_var compound(static_cast<QELBaseUnknown*>(document->GetCompoundContainer()));
+  container = QELIContainer_var(QELBaseUnknown_var(compound->FindContainer(QELUnicodeString("QELDrwCont")), QELAdopt));
+  QELListValQELBaseUnknown_var drawings;
+  if (container) container->ListMembersHere("QELIDrawing", drawings);
+  return drawings.Size() ? QELIDrawing_var(drawings[1]) : QELIDrawing_var();
+}
+
+int WriteSheet(const QELISheet_var& sheet, const char* paper) {
+  if (sheet && SUCCEEDED(QELDrwRenderSheet(sheet, paper))) {
+    std::printf("Sheet written to %s\n", paper);
+    return 0;
+  }
+  std::printf("The sheet could not be written to %s\n", paper);
+  return 1;
+}
+
+// Saves the document at path and closes it; reads it back into a new document,
+// prints its tree and writes its first sheet to paper.
+int SaveAndReadBack(QELDocument* document, const std::string& path, const char* paper) {
+  const QELUnicodeString file(path.c_str());
+  QELDocument* read = nullptr;
+  try {
+    document->Save(file);
+    std::printf("Drawing saved to %s\n", path.c_str());
+    document->Close();
+    read = QELDocument::Read(file);
+  } catch (QELException& e) {
+    std::printf("%s\n", e.Error()->GetNLSMessage().ConvertToChar());
+    return 1;
+  }
+  int result = 1;
+  {
+    QELFrmEditor editor(read);
+    QELFrmEditor::SetCurrentEditor(&editor);
+    QELDrwSession* session = QELDrwSession::GetSession();
+    QELIContainer_var container;
+    QELIDrawing_var drawing = DrawingOf(read, container);
+    if (drawing) {
+      std::printf("Read back from %s:\n", path.c_str());
+      PrintDrawing(drawing, DRW_GET_STANDARD(QELBaseUnknown_var(container)));
+      QELListVal<QELISpecObject_var> sheets = drawing->GetSheetList();
+      result = WriteSheet(sheets.Size() ? QELISheet_var(sheets[1]) : QELISheet_var(), paper);
+    } else {
+      std::printf("%s holds no drawing.\n", path.c_str());
+    }
+    session->DeleteSession(nullptr);
+    QELFrmEditor::SetCurrentEditor(nullptr);
+  }
+  read->Close();
+  read->Release();
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,16 +232,14 @@ int main(int argc, char** argv) {
         AddView(factory, sheet, 8, 330., 240., scale);
         CopyViewOntoSheet(container, front, sheet);
         PrintDrawing(drawing, DRW_GET_STANDARD(QELBaseUnknown_var(container)));
-        if (SUCCEEDED(QELDrwRenderSheet(sheet, paper))) {
-          std::printf("Sheet written to %s\n", paper);
-        } else {
-          std::printf("The sheet could not be written to %s\n", paper);
-          result = 1;
-        }
+        result = WriteSheet(sheet, paper);
       }
     }
     session->DeleteSession(nullptr);
+    QELFrmEditor::SetCurrentEditor(nullptr);
   }
+  if (result == 0)
+    result = SaveAndReadBack(document, std::filesystem::path(paper).replace_extension(".qeldrw").string(), paper);
   document->Close();
   document->Release();
   return result;

@@ -75,10 +75,13 @@ HRESULT QELDrwCreateDraftingStructure::CreateDraftingStructure(QELIContainer** d
   // From here on the drawing container makes every other container.
   QELIFactoryOfContainers_var factory(drawing);
   QELIContainer_var elder = CreateContainer(factory, "ElderAnndCont", "QELFeatCont");
+  // The mapping table is made from a catalog of its own container, as every feature
+  // is, so that a read of the document finds its start-up there again.
+  if (elder) LoadDraftingCatalogs(elder);
 
   void* found = nullptr;
-  if (FAILED(QELFindStartUp("QELISpecObject", DfDrwMappingTable, DfDrwMappingTable, drawing, &found)) ||
-      !found)
+  QELBaseUnknown_var catalogs(elder ? QELBaseUnknown_var(elder) : QELBaseUnknown_var(drawing));
+  if (FAILED(QELFindStartUp("QELISpecObject", DfDrwMappingTable, DfDrwMappingTable, catalogs, &found)) || !found)
     return E_FAIL;
   QELISpecObject_var mappingStartUp(static_cast<QELISpecObject*>(found), QELAdopt);
   if (elder) {

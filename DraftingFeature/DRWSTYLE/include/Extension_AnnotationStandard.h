@@ -1,10 +1,8 @@
 // The drafting standard of an Elder annotation container as the Elder annotation
-// engine sees it. The engine is not part of this build: what the drawing code relies
-// on is kept here (the preparation of the standard, the mapping-table feature and the
-// container's project element); what needs the engine answers E_NOTIMPL.
+// engine sees it. The container's Elder data (its standard and project element) is
+// the engine's, kept per container and saved with the document; the mapping-table
+// feature is kept here; what needs more of the engine answers E_NOTIMPL.
 #pragma once
-
-#include <vector>
 
 #include "QELISpecObject.h"
 #include "QELMetaClass.h"
@@ -20,8 +18,9 @@ class Extension_AnnotationStandard : public QELBaseUnknown {
   // CreateNewGraphismDescription), CollectGarbage (then MapGraphism), CopyDescription,
   // GetDescriptionCount, CheckDescription, GetDescriptionName, AddDescription,
   // GetDescriptionByIndex, GetDescription, GetProjectElement.
-  // Before the engine is prepared for the container, nothing happens. "ANSI" is
-  // known to the engine as "ASME".
+  // Before the container has an Elder standard (CreateStandard or LoadStandard made
+  // it, or its document was read with one), nothing happens. "ANSI" is known to the
+  // engine as "ASME".
   void SetParentStandard(const QELUnicodeString& standard);
   HRESULT Slot01();
   HRESULT Slot02();
@@ -44,10 +43,7 @@ class Extension_AnnotationStandard : public QELBaseUnknown {
   HRESULT CopyProjectElement(int firstCount, const double* first, int secondCount, const double* second);
 
  private:
-  bool _prepared = false;
   bool _mappingFilled = false;
   int _resets = 0;
   QELISpecObject_var _mappingTable;
-  std::vector<double> _first;
-  std::vector<double> _second;
 };

@@ -1,6 +1,9 @@
 #include "Extension_AnnotationStandard.h"
 
+#include <vector>
+
 #include "QELDrwFeatureTypes.h"
+#include "QELElderAnnotationData.h"
 #include "QELElderAnnotationEngine.h"
 #include "QELIAnnotationStandard.h"
 #include "QELIContainer.h"
@@ -20,22 +23,30 @@ bool Read(const double* data, int count, std::vector<double>& block) {
   return true;
 }
 
+// The Elder data of the extended container; null when the container is gone.
+QELElderAnnotationData* ElderData(const QELBaseUnknown* extension) {
+  return QELElderAnnotationEngine::DataOf(extension->GetImpl());
+}
+
 }  // namespace
 
 void Extension_AnnotationStandard::SetParentStandard(const QELUnicodeString& standard) {
-  if (!_prepared) return;
+  QELElderAnnotationData* data = ElderData(this);
+  if (!data || !data->HasStandard()) return;
   std::string name = standard.ToUTF8().substr(0, 16);
   name.resize(16, ' ');
-  QELElderAnnotationEngine::SetCurrentStandard(name == "ANSI            " ? "ASME            " : name);
+  data->SetStandard(name == "ANSI            " ? "ASME            " : name);
 }
 
 HRESULT Extension_AnnotationStandard::Slot01() {
-  _prepared = true;
+  QELElderAnnotationData* data = ElderData(this);
+  if (!data) return E_FAIL;
+  data->CreateStandard();
   return S_OK;
 }
 
 HRESULT Extension_AnnotationStandard::Slot02() {
-  _prepared = true;
+  if (QELElderAnnotationData* data = ElderData(this)) data->CreateStandard();
   if (_mappingTable) return S_OK;
   QELIContainer_var container(GetImpl());
   if (!container) return E_FAIL;
@@ -64,16 +75,19 @@ void Extension_AnnotationStandard::InitMappingTable() {
 
 int Extension_AnnotationStandard::CompareProjectElement(const double* first, int firstCount,
                                                         const double* second, int secondCount) {
-  std::vector<double> a, b;
+  std::vector<double> a, b, kept281, kept282;
   if (!Read(first, firstCount, a) || !Read(second, secondCount, b)) return 0;
-  return a == _first && b == _second ? 1 : 0;
+  QELElderAnnotationData* data = ElderData(this);
+  if (!data || !data->GetProjectElement(kept281, kept282)) return 0;
+  return a == kept281 && b == kept282 ? 1 : 0;
 }
 
 HRESULT Extension_AnnotationStandard::CopyProjectElement(int firstCount, const double* first,
                                                          int secondCount, const double* second) {
   std::vector<double> a, b;
   if (!Read(first, firstCount, a) || !Read(second, secondCount, b)) return E_INVALIDARG;
-  _first = std::move(a);
-  _second = std::move(b);
+  QELElderAnnotationData* data = ElderData(this);
+  if (!data) return E_FAIL;
+  data->SetProjectElement(std::move(a), std::move(b));
   return S_OK;
 }

@@ -14,8 +14,10 @@ void AddRepOf(QEL2DBagRep& bag, QELBaseUnknown* object) {
 }
 
 HRESULT DispatchDeleteIfShown(QELBaseUnknown* object, QELBaseUnknown* through) {
+  // Only a rep already built can be shown: building one here would draw an object that
+  // is going (a view already removed, reached again through its make-up).
   QELI2DGeoVisu_var visu(object);
-  if (!visu || !visu->GiveRep()) return S_FALSE;
+  if (!visu || !visu->GetRep()) return S_FALSE;
   QELIModelEvents_var events(through);
   if (!events) return E_FAIL;
   auto* notification = new QELDelete(object->GetImpl());

@@ -13,8 +13,8 @@ namespace QELDrwVisuSupport {
 // object's visualisation keeps it: the bag lets go of it when it dies.
 void AddRepOf(QEL2DBagRep& bag, QELBaseUnknown* object);
 
-// When object has a graphic representation (built on demand), a QELDelete for it is
-// dispatched through the model events of through. S_FALSE when the object has none
+// When object has a graphic representation built (it may be shown), a QELDelete for it
+// is dispatched through the model events of through. S_FALSE when the object has none
 // (nothing dispatched), E_FAIL when through has no model events.
 HRESULT DispatchDeleteIfShown(QELBaseUnknown* object, QELBaseUnknown* through);
 

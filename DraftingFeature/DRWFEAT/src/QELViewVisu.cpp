@@ -14,7 +14,8 @@
 #include "QELNotification.h"
 #include "TIE_QELI2DGeoVisu.h"
 
-QEL_IMPLEMENT_CLASS(QELViewVisu, QELExtIVisu, DataExtension, "DraftingFeature", "View")
+// A 2D detail answers as a view and is placed by a make-up as one: it is shown as one.
+QEL_IMPLEMENT_CLASS(QELViewVisu, QELExtIVisu, DataExtension, "DraftingFeature", "View", "DrwDetail")
 QEL_TIE(QELI2DGeoVisu, QELViewVisu, 6);
 
 namespace {

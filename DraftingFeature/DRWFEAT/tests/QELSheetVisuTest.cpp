@@ -246,13 +246,14 @@ TEST_F(SheetVisu, RenderRefusesWhatItCannotWrite) {
   struct {
     const char* file;
     bool withSheet;
-  } refused[] = {{"sheet.bmp", true}, {"sheet", true}, {"sheet.png.txt", true}, {"sheet.png", false}};
+  } refused[] = {  // names no other test writes: tests run side by side share the scratch folder
+      {"refused.bmp", true}, {"refused", true}, {"refused.png.txt", true}, {"refused.png", false}};
   for (const auto& c : refused) {
     const std::string file = Scratch(c.file);
     EXPECT_EQ(QELDrwRenderSheet(c.withSheet ? _sample.Sheet() : QELISheet_var(), file), E_INVALIDARG) << c.file;
     EXPECT_FALSE(std::filesystem::exists(file)) << c.file;
   }
-  EXPECT_EQ(QELDrwRenderSheet(_sample.Sheet(), Scratch("no_such_folder") + "/sheet.svg"), E_FAIL);
+  EXPECT_EQ(QELDrwRenderSheet(_sample.Sheet(), Scratch("no_such_folder") + "/refused.svg"), E_FAIL);
 }
 
 // -------------------------------------------------------- removal of shown children

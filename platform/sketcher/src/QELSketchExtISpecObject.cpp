@@ -5,6 +5,8 @@
 #include "QELCatalog.h"
 #include "QELICatalogManager.h"
 #include "QELIContainer.h"
+#include "QELIDefaultLineicProperties.h"
+#include "QELILineicGraphicProperties.h"
 #include "QELISketch.h"
 #include "QELISpecAttrKey.h"
 #include "QELSpecObject.h"
@@ -47,6 +49,18 @@ bool Unit(const double* in, double* out) {
 }
 
 const double WorldAxis[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+
+// A new curve takes the style the object it is drawn in gives new curves (a view's
+// defaults); an object that gives none leaves the element's own.
+void TakeDefaultLineicProperties(QELBaseUnknown* sketch, const QELISpecObject_var& curve) {
+  QELIDefaultLineicProperties_var defaults(sketch);
+  QELILineicGraphicProperties_var properties(curve);
+  if (!defaults || !properties) return;
+  int red = 0, green = 0, blue = 0, alpha = 255, lineType = 1, thickness = 1;
+  if (SUCCEEDED(defaults->GetLineColor(red, green, blue, alpha))) properties->SetColor(red, green, blue);
+  if (SUCCEEDED(defaults->GetLineType(lineType))) properties->SetLineType(lineType);
+  if (SUCCEEDED(defaults->GetLineThickness(thickness))) properties->SetThickness(thickness);
+}
 
 }  // namespace
 
@@ -138,7 +152,9 @@ HRESULT QELSketchExtISpecObject::CreatePoint(double x, double y, QELISpecObject_
 HRESULT QELSketchExtISpecObject::CreateLine(double startX, double startY, double endX, double endY,
                                             QELISpecObject_var& line) {
   const double data[4] = {startX, startY, endX, endY};
-  return CreateElement("2DLine", data, 4, line);
+  const HRESULT rc = CreateElement("2DLine", data, 4, line);
+  if (SUCCEEDED(rc)) TakeDefaultLineicProperties(GetImpl(), line);
+  return rc;
 }
 
 HRESULT QELSketchExtISpecObject::CreateCircle(double centerX, double centerY, double radius,
@@ -146,7 +162,9 @@ HRESULT QELSketchExtISpecObject::CreateCircle(double centerX, double centerY, do
   circle = QELISpecObject_var();
   if (!(radius > 0)) return E_INVALIDARG;
   const double data[3] = {centerX, centerY, radius};
-  return CreateElement("2DCircle", data, 3, circle);
+  const HRESULT rc = CreateElement("2DCircle", data, 3, circle);
+  if (SUCCEEDED(rc)) TakeDefaultLineicProperties(GetImpl(), circle);
+  return rc;
 }
 
 HRESULT QELSketchExtISpecObject::GetGeometry(QELListValQELBaseUnknown_var& elements) {

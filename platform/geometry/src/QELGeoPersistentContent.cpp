@@ -28,6 +28,12 @@
 #include <set>
 #include <sstream>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
 #include "QELOccBridge.h"
 #include "QELOccPlacement.h"
 
@@ -311,6 +317,42 @@ bool ReadRecords(const std::string& bytes, ULONG& nextTag, std::vector<Record>& 
   return in.AtEnd();
 }
 
+// The geometry engine's readers trust the shape data they are given: bytes made up to
+// pass the checksum can crash them or make them run on. The records are therefore
+// decoded once in a child process, which can only die or be stopped; the document
+// reads them itself only when the child came through.
+bool DecodesInAChild(const std::string& bytes) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    // What the engine prints about the bytes it refuses is no one's business here.
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+    }
+    bool decoded = false;
+    try {
+      ULONG nextTag = 0;
+      std::vector<Record> records;
+      decoded = ReadRecords(bytes, nextTag, records);
+    } catch (...) {
+    }
+    _exit(decoded ? 0 : 1);
+  }
+  const timespec pause = {0, 2000000};  // 2 ms
+  int status = 0;
+  for (int waited = 0; waited < 15000; ++waited) {  // 30 s at most
+    const pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0) return false;
+    nanosleep(&pause, nullptr);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return false;
+}
+
 // Where each saved cell is: its body's record and its place there.
 struct CellPlace {
   const Record* body;
@@ -460,6 +502,7 @@ HRESULT QELGeoPersistentContent::SaveContent(std::string& bytes) {
 HRESULT QELGeoPersistentContent::ReadContent(const std::string& bytes) {
   std::vector<Record> records;
   ULONG nextTag = 0;
+  if (!DecodesInAChild(bytes)) return E_FAIL;
   try {
     std::map<ULONG, CellPlace> cells;
     if (!ReadRecords(bytes, nextTag, records) || !CheckTags(records, nextTag, _factory, cells) ||

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -187,6 +188,31 @@ TEST(QELGeoPersistentContent, DamagedBytesFailAndKeepNothing) {
   EXPECT_EQ(ReadInto(busy, bytes), E_FAIL);
   EXPECT_EQ(busy->GetNbObjects(), 1);
   busy->Release();
+}
+
+// A made-up file can pass every check of the framing and still hold shape data the
+// geometry engine's readers would crash on: whatever the bytes, reading answers. The
+// forged bytes lie in the body's shape data of this drawing's content, where single
+// changes brought the engine's reader down before the content guarded against them.
+TEST(QELGeoPersistentContent, ForgedShapeDataNeverBringsTheReaderDown) {
+  Drawing drawing;
+  const std::string bytes = drawing.Save();
+  int refused = 0;
+  for (size_t first : {4070u, 4805u}) {
+    for (size_t i = first; i < first + 80 && i < bytes.size(); ++i) {
+      std::string forged = bytes;
+      forged[i] = static_cast<char>(forged[i] ^ 0x5A);
+      QELGeoFactory* read = VexoCreateRootContainer();
+      const HRESULT hr = ReadInto(read, Resealed(forged));
+      EXPECT_TRUE(hr == S_OK || hr == E_FAIL) << i;
+      if (hr == E_FAIL) {
+        EXPECT_EQ(read->GetNbObjects(), 0) << i;
+        ++refused;
+      }
+      read->Release();
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST(QELGeoPersistentContent, AddressesAreTagsOfTheFactorysObjects) {

@@ -60,6 +60,7 @@ QELDocument* QELDocumentReader::ReadBytes(const std::string& bytes) {
   } catch (...) {
     _knowledge.clear();
     if (_document) {
+      TakeOutMisKinded();  // a failure before the check leaves them in
       _document->Close();
       _document->Release();
       _document = nullptr;
@@ -176,26 +177,41 @@ QELSpecObject* QELDocumentReader::MakeLight(const qeldoc::FeatureRecord& r, QELC
 
 // A late type chooses the classes that serve an object's interfaces: a saved type that
 // claims another kind of object (a container typed as a feature, a plain feature typed
-// as a container or as a light-weight feature) would have that class's code run on it.
-// Checked once every catalog is loaded, as catalogs give types their super types; the
-// object is taken out first so that closing the document never asks it anything.
-void QELDocumentReader::CheckKinds() {
-  for (QELContainer* container : _containers)
-    if (container->IsAKindOf("QELSpecObject") || container->IsAKindOf("QELEarlySpecAttr")) {
-      std::string name = container->Name();
-      if (container->Parent()) container->Parent()->RemoveMember(container);
-      Damaged("container " + name + " has the type of a feature");
-    }
+// as a light-weight one) would have that class's code run on it. Such objects are taken
+// out of their containers, so that closing the document never asks them anything; the
+// description of the first is answered, empty when there is none.
+std::string QELDocumentReader::TakeOutMisKinded() {
+  std::string first;
+  // Features first, and containers from the last made: whatever is taken out may take
+  // its members with it.
   for (QELSpecObject*& feature : _features) {
-    if (QELEarlySpecAttr::FromObject(feature)) continue;
+    if (!feature || QELEarlySpecAttr::FromObject(feature)) continue;
     const std::string type = feature->GetType().ToUTF8();
     if (!feature->IsAKindOf("QELContainer") && !feature->IsAKindOf("QELEarlySpecAttr") &&
         !QELDictionary::IsOffered(type.c_str(), IID_QELICreateInstance))
       continue;
-    std::string name = feature->GetName().ToUTF8();
+    first = "feature " + feature->GetName().ToUTF8() + " has the type of another kind of object";
     if (feature->Container()) feature->Container()->RemoveMember(feature);
-    Damaged("feature " + name + " has the type of another kind of object");
+    feature = nullptr;
   }
+  for (auto it = _containers.rbegin(); it != _containers.rend(); ++it) {
+    QELContainer*& container = *it;
+    if (!container || !(container->IsAKindOf("QELSpecObject") || container->IsAKindOf("QELEarlySpecAttr"))) continue;
+    first = "container " + container->Name() + " has the type of a feature";
+    if (container->Parent()) container->Parent()->RemoveMember(container);
+    container = nullptr;
+  }
+  if (!first.empty()) {
+    // Taken out with their parents, others may be gone: the read stops here.
+    _features.clear();
+    _containers.clear();
+  }
+  return first;
+}
+
+// Checked once every catalog is loaded, as catalogs give types their super types.
+void QELDocumentReader::CheckKinds() {
+  if (std::string first = TakeOutMisKinded(); !first.empty()) Damaged(first);
 }
 
 void QELDocumentReader::ReadContents() {

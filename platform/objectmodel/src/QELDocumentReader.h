@@ -40,6 +40,7 @@ class QELDocumentReader {
   void MakeContainer(const qeldoc::Record& record);
   void MakeFeature(const qeldoc::FeatureRecord& record);
   QELSpecObject* MakeLight(const qeldoc::FeatureRecord& record, QELContainer* container);
+  std::string TakeOutMisKinded();
   void CheckKinds();
   void ReadContents();
   void MakeKnowledge();

@@ -108,6 +108,9 @@ class QELEasyEarlyData : public QELEarlyData {
   // Appends the objects of the feature, component and external categories, in
   // this order and by position; empty entries stay as empty handles.
   void ListObjects(QELListValQELBaseUnknown_var& objects);
+  // Lets go of the objects of the feature, component and external categories (their
+  // storage goes, the category stays kept and empty); the other values stay.
+  void ReleaseObjects();
 
  protected:
   QELEasyEarlyData() = default;

@@ -116,10 +116,12 @@ class QELEarlySpecAttr : public QELSpecObject {
   virtual QELEarlySpecDescription* GetDescription() { return nullptr; }
   // Non-zero for a feature that is not saved with the document.
   virtual int IsVolatil() { return 0; }
-  // Removes the feature from its container; with freeBlocks non-zero its blocks go
-  // at once rather than with the object.
+  // Removes the feature from its container; its blocks let go of the objects they
+  // refer to (a block may refer back to its own feature, or to a feature referring
+  // back to it: the references would otherwise keep both alive once removed). With
+  // freeBlocks non-zero the blocks go at once rather than with the object.
+  void remove(int mode) override;
   void remove(int mode, int freeBlocks);
-  using QELSpecObject::remove;
 
   // The light-weight feature behind any interface of it; null for anything else.
   static QELEarlySpecAttr* FromObject(const QELBaseUnknown* object);

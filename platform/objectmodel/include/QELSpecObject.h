@@ -127,8 +127,9 @@ class QELSpecObject : public QELBaseUnknown {
 
   // LifeCycleObject: leaves its father and container, removes its components and lets
   // go of every value. Mode 0 tells the subscribers first (QELDelete); mode 1 (the
-  // document closing) does not.
-  void remove(int mode);
+  // document closing) does not. Virtual: a feature holding values of its own beside its
+  // attributes lets go of them too.
+  virtual void remove(int mode);
 
   // QELIModelEvents
   QELBaseUnknown* GetDispatcher() { return this; }

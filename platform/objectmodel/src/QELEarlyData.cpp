@@ -282,6 +282,17 @@ void QELEasyEarlyData::ListObjects(QELListValQELBaseUnknown_var& objects) {
     for (QELBaseUnknown* e : *externals) objects.Append(QELBaseUnknown_var(e));
 }
 
+void QELEasyEarlyData::ReleaseObjects() {
+  // Each storage leaves the block before it goes: a release may end an object whose
+  // end reaches this block again.
+  QELListValQELISpecObject_var* f = nullptr;
+  if (GetSpecObjectListRef(f) && f) SetSpecObjectListRef(nullptr), delete f;
+  f = nullptr;
+  if (GetComponentListRef(f) && f) SetComponentListRef(nullptr), delete f;
+  QELListPtrQELBaseUnknown* e = nullptr;
+  if (GetExternalListRef(e) && e) SetExternalListRef(nullptr), ReleaseEntries(e), delete e;
+}
+
 // ------------------------------------------------------- life cycle and copies
 
 void QELEasyEarlyData::AllocateAll() {

@@ -146,8 +146,17 @@ int QELEarlySpecAttr::GetSizeInBytes() {
   return size;
 }
 
-void QELEarlySpecAttr::remove(int mode, int freeBlocks) {
+void QELEarlySpecAttr::remove(int mode) {
+  if (IsRemoved()) return;
+  // Letting go of a block's objects may drop the last handle on this feature.
+  QELBaseUnknown_var keepAlive(static_cast<QELBaseUnknown*>(this));
   QELSpecObject::remove(mode);
+  for (std::size_t i = 0; i < _attributes.size(); ++i)
+    if (auto* data = dynamic_cast<QELEasyEarlyData*>(_attributes[i]->GetData())) data->ReleaseObjects();
+}
+
+void QELEarlySpecAttr::remove(int mode, int freeBlocks) {
+  remove(mode);
   if (!freeBlocks) return;
   _current = nullptr;
   _attributes.clear();

@@ -8,11 +8,22 @@
 //
 // Prints the build, save and read times, the file's size, the features built and read
 // and the ratio build/read: reading a drawing must take no longer than building it.
+// Where the system lets a process count its own instructions, the instructions of
+// the build and of the read and their ratio follow: unlike times, they do not move
+// with the machine's load. Build and Read are kept out of line so that a profiler's
+// per-function totals give the same two phases.
 // Exits 1 when the drawing cannot be built, saved or read, or when the features read
 // are not those built.
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,6 +54,44 @@ using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// The user-space instructions this thread runs between Start and Stop; Counted() is
+// false when the system offers no such counter (the figures then stay at 0).
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+    perf_event_attr attr;
+    std::memset(&attr, 0, sizeof attr);
+    attr.size = sizeof attr;
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.disabled = 1;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    _fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+  }
+  ~InstructionCounter() {
+    if (_fd >= 0) close(_fd);
+  }
+  InstructionCounter(const InstructionCounter&) = delete;
+  InstructionCounter& operator=(const InstructionCounter&) = delete;
+
+  bool Counted() const { return _fd >= 0; }
+  void Start() {
+    if (!Counted()) return;
+    ioctl(_fd, PERF_EVENT_IOC_RESET, 0);
+    ioctl(_fd, PERF_EVENT_IOC_ENABLE, 0);
+  }
+  std::uint64_t Stop() {
+    std::uint64_t count = 0;
+    if (!Counted()) return 0;
+    ioctl(_fd, PERF_EVENT_IOC_DISABLE, 0);
+    return read(_fd, &count, sizeof count) == sizeof count ? count : 0;
+  }
+
+ private:
+  int _fd = -1;
+};
 
 constexpr int Sheets = 10;
 constexpr int ViewsPerSheet = 12;
@@ -89,7 +138,7 @@ class BenchDrawing {
   BenchDrawing& operator=(const BenchDrawing&) = delete;
 
   // False when the factory fails to make the drawing, a sheet or a view.
-  bool Build(int features);
+  [[gnu::noinline]] bool Build(int features);
   QELDocument* Document() const { return _document; }
 
  private:
@@ -184,18 +233,22 @@ bool BenchDrawing::AddRecord(int n) {
 
 struct Figures {
   double build = 0, save = 0, read = 0;
+  std::uint64_t buildInstructions = 0, readInstructions = 0;
   std::uintmax_t bytes = 0;
   int built = 0, readBack = 0;
 };
 
 // Builds and saves the drawing, then closes it.
-bool BuildAndSave(int features, const std::string& path, Figures& figures) {
+bool BuildAndSave(int features, const std::string& path, InstructionCounter& counter,
+                  Figures& figures) {
   QELDocument* document = QELDocument::Create("QELDrawing");
   bool built = false;
   try {
     BenchDrawing drawing(document);
     Clock::time_point start = Clock::now();
+    counter.Start();
     built = drawing.Build(features);
+    figures.buildInstructions = counter.Stop();
     figures.build = MillisecondsSince(start);
     figures.built = CountFeatures(document->GetCompoundContainer());
     if (built) {
@@ -215,9 +268,15 @@ bool BuildAndSave(int features, const std::string& path, Figures& figures) {
 }
 
 // Reads the file back as a document closed once its features are counted.
-void Read(const std::string& path, Figures& figures) {
+[[gnu::noinline]] QELDocument* ReadDocument(const std::string& path) {
+  return QELDocument::Read(QELUnicodeString(path));
+}
+
+void Read(const std::string& path, InstructionCounter& counter, Figures& figures) {
   Clock::time_point start = Clock::now();
-  QELDocument* document = QELDocument::Read(QELUnicodeString(path));
+  counter.Start();
+  QELDocument* document = ReadDocument(path);
+  figures.readInstructions = counter.Stop();
   figures.read = MillisecondsSince(start);
   figures.readBack = CountFeatures(document->GetCompoundContainer());
   document->Close();
@@ -232,6 +291,14 @@ void Print(const Figures& f) {
   std::printf("read                 %10.1f ms\n", f.read);
   std::printf("features read        %d\n", f.readBack);
   std::printf("build/read           %10.2f (at least 1 wanted)\n", f.read > 0 ? f.build / f.read : 0.);
+  if (f.buildInstructions == 0 || f.readInstructions == 0) {
+    std::printf("instructions         not counted on this system\n");
+    return;
+  }
+  std::printf("build instructions   %10.1f M\n", static_cast<double>(f.buildInstructions) / 1e6);
+  std::printf("read instructions    %10.1f M\n", static_cast<double>(f.readInstructions) / 1e6);
+  std::printf("build/read instr.    %10.2f (at least 1 wanted)\n",
+              static_cast<double>(f.buildInstructions) / static_cast<double>(f.readInstructions));
 }
 
 std::string DefaultPath() {
@@ -248,10 +315,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   Figures figures;
+  InstructionCounter counter;
   try {
-    if (!BuildAndSave(features, path, figures)) return 1;
+    if (!BuildAndSave(features, path, counter, figures)) return 1;
     figures.bytes = std::filesystem::file_size(path);
-    Read(path, figures);
+    Read(path, counter, figures);
   } catch (QELException& e) {
     std::fprintf(stderr, "%s\n", e.Error() ? e.Error()->GetNLSMessage().ToUTF8().c_str() : "a QELError was raised");
     return 1;

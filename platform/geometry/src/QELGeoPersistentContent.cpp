@@ -21,6 +21,7 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -301,7 +302,8 @@ bool DecodeRecord(Record& r) {
   }
 }
 
-bool ReadRecords(const std::string& bytes, ULONG& nextTag, std::vector<Record>& records) {
+// The records as framed, their engine bytes not decoded yet.
+bool ReadFraming(const std::string& bytes, ULONG& nextTag, std::vector<Record>& records) {
   if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0)
     return false;
   std::uint64_t sum = 0;
@@ -313,15 +315,28 @@ bool ReadRecords(const std::string& bytes, ULONG& nextTag, std::vector<Record>& 
   if (!in.Fits(count, kMinRecordSize)) return false;
   records.resize(count);
   for (Record& r : records)
-    if (!ReadRecord(in, r) || !DecodeRecord(r)) return false;
+    if (!ReadRecord(in, r)) return false;
   return in.AtEnd();
+}
+
+bool DecodeRecords(std::vector<Record>& records) {
+  for (Record& r : records)
+    if (!DecodeRecord(r)) return false;
+  return true;
+}
+
+// Only records carrying the engine's bytes put its readers at risk.
+bool NeedsTheEngine(const std::vector<Record>& records) {
+  for (const Record& r : records)
+    if (!r.blob.empty()) return true;
+  return false;
 }
 
 // The geometry engine's readers trust the shape data they are given: bytes made up to
 // pass the checksum can crash them or make them run on. The records are therefore
 // decoded once in a child process, which can only die or be stopped; the document
 // reads them itself only when the child came through.
-bool DecodesInAChild(const std::string& bytes) {
+bool DecodesInAChild(std::vector<Record> records) {
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
@@ -333,20 +348,21 @@ bool DecodesInAChild(const std::string& bytes) {
     }
     bool decoded = false;
     try {
-      ULONG nextTag = 0;
-      std::vector<Record> records;
-      decoded = ReadRecords(bytes, nextTag, records);
+      decoded = DecodeRecords(records);
     } catch (...) {
     }
     _exit(decoded ? 0 : 1);
   }
-  const timespec pause = {0, 2000000};  // 2 ms
+  // Short waits first: most contents decode in well under a millisecond.
   int status = 0;
-  for (int waited = 0; waited < 15000; ++waited) {  // 30 s at most
+  long waitedNs = 0;
+  for (long pauseNs = 50000; waitedNs < 30000000000L; waitedNs += pauseNs) {  // 30 s at most
     const pid_t done = waitpid(child, &status, WNOHANG);
     if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (done < 0) return false;
+    const timespec pause = {0, pauseNs};
     nanosleep(&pause, nullptr);
+    pauseNs = std::min(pauseNs * 2, 5000000L);
   }
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
@@ -502,10 +518,11 @@ HRESULT QELGeoPersistentContent::SaveContent(std::string& bytes) {
 HRESULT QELGeoPersistentContent::ReadContent(const std::string& bytes) {
   std::vector<Record> records;
   ULONG nextTag = 0;
-  if (!DecodesInAChild(bytes)) return E_FAIL;
   try {
+    if (!ReadFraming(bytes, nextTag, records)) return E_FAIL;
+    if (NeedsTheEngine(records) && !DecodesInAChild(records)) return E_FAIL;
     std::map<ULONG, CellPlace> cells;
-    if (!ReadRecords(bytes, nextTag, records) || !CheckTags(records, nextTag, _factory, cells) ||
+    if (!DecodeRecords(records) || !CheckTags(records, nextTag, _factory, cells) ||
         !CheckReferences(records, cells))
       return E_FAIL;
   } catch (const Standard_Failure&) {

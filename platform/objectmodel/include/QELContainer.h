@@ -4,7 +4,10 @@
 // into it (those are not members).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "QELListValQELBaseUnknown_var.h"
@@ -76,7 +79,8 @@ class QELContainer : public QELBaseUnknown {
   bool IsRemoved() const { return _removed; }
   bool IsStartUpContainer() const { return _type == "QELStartUpCont"; }
   // Members are compared by identity. AddMember takes a reference; E_FAIL for an
-  // object already there or a removed container.
+  // object already there or a removed container. Membership costs the same whatever
+  // the count; a removal keeps the order of the others.
   HRESULT AddMember(QELBaseUnknown* member);
   HRESULT RemoveMember(QELBaseUnknown* member);
   int HasMember(const QELBaseUnknown* member) const;
@@ -92,14 +96,25 @@ class QELContainer : public QELBaseUnknown {
  private:
   friend class QELDocument;
   void ForgetDocument();
+  // The member list and its index change together through these only.
+  void AppendMember(QELBaseUnknown* impl);
+  void EraseMemberAt(std::size_t position);
+  // The position of a member in the list; -1 for anything else.
+  std::ptrdiff_t PositionOf(const QELBaseUnknown* impl) const;
 
   std::string _name;
   std::string _type;
   std::string _baseType;
-  QELDocument* _document;  // documents outlive what they hold
-  QELContainer* _parent;   // the parent holds this one
-  std::vector<QELBaseUnknown*> _members;   // each with a reference
-  std::vector<QELContainer*> _catalogs;     // start-up containers, with a reference
+  QELDocument* _document;                 // documents outlive what they hold
+  QELContainer* _parent;                  // the parent holds this one
+  std::vector<QELBaseUnknown*> _members;  // each with a reference
+  // Members only ever join at the end, so the rank each was given on joining grows
+  // along the list: a member's position is a binary search of its rank, and a removal
+  // leaves the ranks of the others as they are. A container may hold thousands.
+  std::vector<std::uint64_t> _ranks;  // beside _members, one for one
+  std::unordered_map<const QELBaseUnknown*, std::uint64_t> _rankOf;
+  std::uint64_t _nextRank = 0;
+  std::vector<QELContainer*> _catalogs;  // start-up containers, with a reference
   std::vector<std::pair<std::string, int>> _nameCounters;
   int _initFlag = -1;
   bool _removed = false;

@@ -41,6 +41,16 @@ bool ChainHas(const char* type, const char* name) {
   return false;
 }
 
+// A start-up's type as text of the same type: a reader asks once per feature read, so
+// the plain comparison stays free of a conversion unless the stored type carries bytes
+// beyond ASCII (those are compared as text, as before).
+bool SameType(const std::string& stored, const QELUnicodeString& type) {
+  if (stored == type.ToUTF8()) return true;
+  bool ascii = std::all_of(stored.begin(), stored.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return !ascii && QELUnicodeString(stored) == type;
+}
+
 }  // namespace
 
 QELContainer::QELContainer(const char* name, const char* type, const char* baseType,
@@ -192,7 +202,7 @@ void QELContainer::remove(int mode) {
     }
     // An object that could not remove itself is let go all the same.
     if (!_members.empty() && _members.back() == member) {
-      _members.pop_back();
+      EraseMemberAt(_members.size() - 1);
       member->Release();
     } else {
       RemoveMember(member);
@@ -241,22 +251,41 @@ HRESULT QELContainer::AddMember(QELBaseUnknown* member) {
   if (!impl || impl == this) return E_INVALIDARG;
   if (_removed || HasMember(impl)) return E_FAIL;
   impl->AddRef();
-  _members.push_back(impl);
+  AppendMember(impl);
   return S_OK;
 }
 
 HRESULT QELContainer::RemoveMember(QELBaseUnknown* member) {
   QELBaseUnknown* impl = member ? member->GetImpl() : nullptr;
-  auto it = std::find(_members.begin(), _members.end(), impl);
-  if (!impl || it == _members.end()) return E_FAIL;
-  _members.erase(it);
+  std::ptrdiff_t position = PositionOf(impl);
+  if (position < 0) return E_FAIL;
+  EraseMemberAt(static_cast<std::size_t>(position));
   impl->Release();
   return S_OK;
 }
 
 int QELContainer::HasMember(const QELBaseUnknown* member) const {
   const QELBaseUnknown* impl = member ? member->GetImpl() : nullptr;
-  return impl && std::find(_members.begin(), _members.end(), impl) != _members.end() ? 1 : 0;
+  return impl && _rankOf.count(impl) ? 1 : 0;
+}
+
+void QELContainer::AppendMember(QELBaseUnknown* impl) {
+  _members.push_back(impl);
+  _ranks.push_back(_nextRank);
+  _rankOf.emplace(impl, _nextRank++);
+}
+
+void QELContainer::EraseMemberAt(std::size_t position) {
+  _rankOf.erase(_members[position]);
+  _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(position));
+  _ranks.erase(_ranks.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+std::ptrdiff_t QELContainer::PositionOf(const QELBaseUnknown* impl) const {
+  auto found = impl ? _rankOf.find(impl) : _rankOf.end();
+  if (found == _rankOf.end()) return -1;
+  auto at = std::lower_bound(_ranks.begin(), _ranks.end(), found->second);
+  return at - _ranks.begin();
 }
 
 QELSpecObject* QELContainer::FindStartUp(const QELUnicodeString& type,
@@ -264,7 +293,7 @@ QELSpecObject* QELContainer::FindStartUp(const QELUnicodeString& type,
   auto match = [&](const QELContainer* startUps) -> QELSpecObject* {
     for (QELBaseUnknown* m : startUps->_members) {
       QELSpecObject* s = QELSpecObject::FromObject(m);
-      if (s && s->IsStartUp() && QELUnicodeString(s->Type()) == type &&
+      if (s && s->IsStartUp() && SameType(s->Type(), type) &&
           (name.IsNull() || s->GetName() == name))
         return s;
     }

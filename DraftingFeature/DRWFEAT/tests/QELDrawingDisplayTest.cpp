@@ -13,6 +13,7 @@
 #include "QEL2DBagRep.h"
 #include "QEL2DViewpoint.h"
 #include "QELDrwRenderSheet.h"
+#include "QELDrwDisplayTestSupport.h"
 #include "QELDrwSampleDrawing.h"
 #include "QELI2DGeoVisu.h"
 #include "QELIDftViewMakeUp.h"
@@ -26,54 +27,10 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Scratch(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qel_drw_display_tests";
-  std::filesystem::create_directories(dir);
-  std::filesystem::path file = dir / name;
-  std::filesystem::remove(file);
-  return file.string();
-}
-
-// Compares drawn output with its reference file; on a difference writes <file>.actual
-// beside it for a person to look at (and accept by copying it over the reference).
-void ExpectReference(const std::string& dump, const std::string& file) {
-  const std::string path = std::string(QEL_DRW_REFERENCE_DIR) + "/" + file;
-  if (ReadFile(path) == dump) return;
-  std::ofstream(path + ".actual") << dump;
-  ADD_FAILURE() << "drawn output differs from " << path << "; actual output written to " << path << ".actual\n"
-                << dump;
-}
-
-QEL2DRep* RepOf(QELBaseUnknown* object) {
-  QELI2DGeoVisu_var visu(object);
-  return visu ? visu->GiveRep() : nullptr;
-}
-
-std::string Dump(QEL2DRep* root) {
-  QELRecordRender render;
-  if (root) render.Draw(*root);
-  return render.GetDump();
-}
-
 int Count(const std::string& text, const std::string& part) {
   int count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
-}
-
-// The SVG path of a segment between two sheet points, on the 297 mm high page (paper y
-// runs down from the top edge).
-std::string SvgSegment(double x1, double y1, double x2, double y2) {
-  std::ostringstream d;
-  d << "d=\"M " << x1 << ' ' << 297 - y1 << " L " << x2 << ' ' << 297 - y2 << " \"";
-  return d.str();
 }
 
 // The SVG element drawing that segment, or empty.
@@ -155,25 +112,25 @@ class DrawingDisplayPlaced : public DrawingDisplay, public ::testing::WithParamI
 TEST_P(DrawingDisplayPlaced, PlacedOnAShownSheetItAppearsOnceFollowsItsMakeUpAndGoesWithIt) {
   MakeWithLine(GetParam(), 300, 200, 2, M_PI / 2);
   ShowSheet();
-  auto sheetBag = [this] { return dynamic_cast<QEL2DBagRep*>(RepOf(_sample.Sheet())); };
+  auto sheetBag = [this] { return dynamic_cast<QEL2DBagRep*>(DrwDisplayRepOf(_sample.Sheet())); };
   ASSERT_NE(sheetBag(), nullptr);
   const size_t before = sheetBag()->GetChildren().size();
 
   Place();
   EXPECT_EQ(Count(Shown(), "POLY open 2: 300 200 300 220"), 1) << Shown();
-  EXPECT_EQ(RepOf(_view)->GetParent(), sheetBag());
-  EXPECT_EQ(RepOf(_line)->GetParent(), RepOf(_view));
-  const std::string svg = Scratch(GetParam() ? "placed_detail.svg" : "placed_view.svg");
+  EXPECT_EQ(DrwDisplayRepOf(_view)->GetParent(), sheetBag());
+  EXPECT_EQ(DrwDisplayRepOf(_line)->GetParent(), DrwDisplayRepOf(_view));
+  const std::string svg = DrwDisplayScratch(GetParam() ? "placed_detail.svg" : "placed_view.svg");
   ASSERT_EQ(QELDrwRenderSheet(_sample.Sheet(), svg), S_OK);
-  EXPECT_NE(ReadFile(svg).find(SvgSegment(300, 200, 300, 220)), std::string::npos);
+  EXPECT_NE(DrwDisplayReadFile(svg).find(DrwDisplaySvgSegment(300, 200, 300, 220)), std::string::npos);
 
   // The move is heard both by the bag's own follower and through the make-up's display:
   // still one line, moved in place.
-  QEL2DRep* viewRep = RepOf(_view);
+  QEL2DRep* viewRep = DrwDisplayRepOf(_view);
   _makeUp->SetPosition(100, 50);
   EXPECT_EQ(Count(Shown(), "POLY open"), 1) << Shown();
   EXPECT_EQ(Count(Shown(), "POLY open 2: 100 50 100 70"), 1) << Shown();
-  EXPECT_EQ(RepOf(_view), viewRep);
+  EXPECT_EQ(DrwDisplayRepOf(_view), viewRep);
 
   // The sheet changes as the view leaves it: its bag may be built anew.
   ASSERT_EQ(QELISpecObject_var(_sample.Sheet())->Remove(QELISpecObject_var(_view)), S_OK);
@@ -199,7 +156,7 @@ TEST_F(DrawingDisplay, DeleteAndCreateOfAMakeUpTakeItsViewOutAndIn) {
 
   Send(_sample.Sheet(), new QELCreate(makeUp, _sample.Sheet()->GetImpl()));
   EXPECT_EQ(Count(Shown(), "POLY open 2: 100 50 110 50"), 1) << Shown();
-  EXPECT_EQ(RepOf(_view)->GetParent(), RepOf(_sample.Sheet()));
+  EXPECT_EQ(DrwDisplayRepOf(_view)->GetParent(), DrwDisplayRepOf(_sample.Sheet()));
   Send(_sample.Sheet(), new QELCreate(makeUp, _sample.Sheet()->GetImpl()));
   EXPECT_EQ(Count(Shown(), "POLY open"), 1) << Shown();
 }
@@ -209,10 +166,10 @@ TEST_F(DrawingDisplay, DeleteAndCreateOfAMakeUpTakeItsViewOutAndIn) {
 TEST_F(DrawingDisplay, ADetailIsDrawnWhereItsMakeUpPlacesIt) {
   MakeWithLine(true, 200, 100, 0.5, M_PI);
   Place();
-  ExpectReference(Dump(RepOf(_sample.Sheet())), "detail_placed.txt");
-  const std::string svg = Scratch("detail.svg");
+  DrwDisplayExpectReference(DrwDisplayDump(DrwDisplayRepOf(_sample.Sheet())), "detail_placed.txt");
+  const std::string svg = DrwDisplayScratch("detail.svg");
   ASSERT_EQ(QELDrwRenderSheet(_sample.Sheet(), svg), S_OK);
-  EXPECT_NE(ReadFile(svg).find(SvgSegment(200, 100, 195, 100)), std::string::npos);
+  EXPECT_NE(DrwDisplayReadFile(svg).find(DrwDisplaySvgSegment(200, 100, 195, 100)), std::string::npos);
 }
 
 // ----------------------------------------------------------------- line style
@@ -228,22 +185,22 @@ TEST_F(DrawingDisplay, ALineIsDrawnInItsOwnGraphicPropertiesAndFollowsThem) {
   ASSERT_EQ(properties->SetColor(255, 0, 0), S_OK);
   ASSERT_EQ(properties->SetLineType(2), S_OK);
   ASSERT_EQ(properties->SetThickness(4), S_OK);
-  ExpectReference(Dump(RepOf(_sample.Sheet())), "line_red_dashed.txt");
-  const std::string svg = Scratch("line_style.svg");
+  DrwDisplayExpectReference(DrwDisplayDump(DrwDisplayRepOf(_sample.Sheet())), "line_red_dashed.txt");
+  const std::string svg = DrwDisplayScratch("line_style.svg");
   ASSERT_EQ(QELDrwRenderSheet(_sample.Sheet(), svg), S_OK);
-  const std::string element = SvgElementOf(ReadFile(svg), SvgSegment(100, 50, 110, 50));
+  const std::string element = SvgElementOf(DrwDisplayReadFile(svg), DrwDisplaySvgSegment(100, 50, 110, 50));
   EXPECT_NE(element.find("stroke-width:1;"), std::string::npos) << element;
   EXPECT_NE(element.find("stroke-dasharray:3,1.5;"), std::string::npos) << element;
   EXPECT_NE(element.find("stroke:rgb(100%,0%,0%);"), std::string::npos) << element;
 
   ShowSheet();
-  QEL2DRep* lineRep = RepOf(_line);
+  QEL2DRep* lineRep = DrwDisplayRepOf(_line);
   ASSERT_EQ(properties->SetColor(0, 0, 255), S_OK);
   ASSERT_EQ(properties->SetLineType(1), S_OK);
   ASSERT_EQ(properties->SetThickness(2), S_OK);
   ASSERT_EQ(properties->SetPickMode(0), S_OK);
   Send(_view, new QELModifyAttribut(_line->GetImpl(), properties, IID_QELILineicGraphicProperties, 0, nullptr));
-  EXPECT_EQ(RepOf(_line), lineRep);
+  EXPECT_EQ(DrwDisplayRepOf(_line), lineRep);
   // Blue, solid, thickness class 2, not pickable.
   EXPECT_NE(Shown().find("POLY open 2: 100 50 110 50 | FF014201 0000FFFF"), std::string::npos) << Shown();
 }

@@ -22,6 +22,7 @@
 #include "QELSpecObject.h"
 #include "QELVisManager.h"
 #include "QELDrwRenderSheet.h"
+#include "QELDrwDisplayTestSupport.h"
 #include "QELDrwSampleDrawing.h"
 #include "QELEventSubscriber.h"
 #include "QELI2DGeoVisu.h"
@@ -34,50 +35,6 @@
 #include "QELRecordRender.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Scratch(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qel_drw_visu_tests";
-  std::filesystem::create_directories(dir);
-  std::filesystem::path file = dir / name;
-  std::filesystem::remove(file);
-  return file.string();
-}
-
-// Compares drawn output with its reference file; on a difference writes <file>.actual
-// beside it for a person to look at (and accept by copying it over the reference).
-void ExpectReference(const std::string& dump, const std::string& file) {
-  const std::string path = std::string(QEL_DRW_REFERENCE_DIR) + "/" + file;
-  if (ReadFile(path) == dump) return;
-  std::ofstream(path + ".actual") << dump;
-  ADD_FAILURE() << "drawn output differs from " << path << "; actual output written to " << path << ".actual\n"
-                << dump;
-}
-
-QEL2DRep* RepOf(QELBaseUnknown* object) {
-  QELI2DGeoVisu_var visu(object);
-  return visu ? visu->GiveRep() : nullptr;
-}
-
-std::string Dump(QEL2DRep* root) {
-  QELRecordRender render;
-  if (root) render.Draw(*root);
-  return render.GetDump();
-}
-
-// The SVG path of a segment between two sheet points, on the 297 mm high page (paper y
-// runs down from the top edge).
-std::string SvgSegment(double x1, double y1, double x2, double y2) {
-  std::ostringstream d;
-  d << "d=\"M " << x1 << ' ' << 297 - y1 << " L " << x2 << ' ' << 297 - y2 << " \"";
-  return d.str();
-}
 
 // Collects the deletions heard on an object, by the deleted object's identity.
 class DeletionListener : public QELEventSubscriber {
@@ -118,7 +75,7 @@ class SheetVisu : public ::testing::Test {
     return view;
   }
 
-  QEL2DRep* SheetRep() { return RepOf(_sample.Sheet()); }
+  QEL2DRep* SheetRep() { return DrwDisplayRepOf(_sample.Sheet()); }
 
   QELDrwSampleDrawing _sample;
   QELISpecObject_var _line;
@@ -141,18 +98,18 @@ TEST_F(SheetVisu, SheetBagHoldsThePaperOutlineAndItsViews) {
   // The views' reps follow, in list order.
   QELListVal<QELISpecObject_var> views = _sample.Sheet()->GetViewList();
   ASSERT_EQ(static_cast<int>(bag->GetChildren().size()), 1 + views.Size());
-  for (int i = 1; i <= views.Size(); ++i) EXPECT_EQ(bag->GetChildren()[static_cast<size_t>(i)], RepOf(views[i]));
-  auto* viewBag = dynamic_cast<QEL2DBagRep*>(RepOf(view));
+  for (int i = 1; i <= views.Size(); ++i) EXPECT_EQ(bag->GetChildren()[static_cast<size_t>(i)], DrwDisplayRepOf(views[i]));
+  auto* viewBag = dynamic_cast<QEL2DBagRep*>(DrwDisplayRepOf(view));
   ASSERT_NE(viewBag, nullptr);
   ASSERT_EQ(viewBag->GetChildren().size(), 1u);
-  EXPECT_EQ(viewBag->GetChildren()[0], RepOf(_line));
+  EXPECT_EQ(viewBag->GetChildren()[0], DrwDisplayRepOf(_line));
 }
 
 TEST_F(SheetVisu, ASheetOnAnotherFormatHasThatPaper) {
   QELISheet_var portrait = _sample.AddSheet("A4 ISO");
   ASSERT_TRUE(portrait);
   QELISheetFrame_var frame = portrait->GetSheetFrame();
-  auto* bag = dynamic_cast<QEL2DBagRep*>(RepOf(portrait));
+  auto* bag = dynamic_cast<QEL2DBagRep*>(DrwDisplayRepOf(portrait));
   ASSERT_NE(bag, nullptr);
   QELMathBox2D outline;
   bag->GetChildren()[0]->GetBoundingElement(outline);
@@ -174,12 +131,12 @@ TEST_P(SheetVisuPlacedLine, LineIsDrawnWhereTheViewIsPlaced) {
   const PlacedLineCase& c = GetParam();
   QELIView_var view = ViewWithLine(c.x, c.y, c.scale, c.angle);
   ASSERT_TRUE(view && _line);
-  ExpectReference(Dump(SheetRep()), std::string("sheet_") + c.name + ".txt");
+  DrwDisplayExpectReference(DrwDisplayDump(SheetRep()), std::string("sheet_") + c.name + ".txt");
 
-  const std::string file = Scratch(std::string(c.name) + ".svg");
+  const std::string file = DrwDisplayScratch(std::string(c.name) + ".svg");
   ASSERT_EQ(QELDrwRenderSheet(_sample.Sheet(), file), S_OK);
-  const std::string svg = ReadFile(file);
-  EXPECT_NE(svg.find(SvgSegment(c.x1, c.y1, c.x2, c.y2)), std::string::npos) << svg;
+  const std::string svg = DrwDisplayReadFile(file);
+  EXPECT_NE(svg.find(DrwDisplaySvgSegment(c.x1, c.y1, c.x2, c.y2)), std::string::npos) << svg;
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, SheetVisuPlacedLine,
@@ -192,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Views, SheetVisuPlacedLine,
 TEST_F(SheetVisu, ViewBagFollowsItsMakeUp) {
   QELIView_var view = ViewWithLine(100, 50, 2);
   QEL2DRep* sheetRep = SheetRep();
-  QEL2DRep* viewRep = RepOf(view);
+  QEL2DRep* viewRep = DrwDisplayRepOf(view);
   QELIDftViewMakeUp* makeUp = _sample.MakeUpOf(view);
   ASSERT_NE(makeUp, nullptr);
 
@@ -206,9 +163,9 @@ TEST_F(SheetVisu, ViewBagFollowsItsMakeUp) {
   };
   for (const Step& step : steps) {
     step.change();
-    EXPECT_NE(Dump(sheetRep).find(step.line), std::string::npos) << step.line << "\n" << Dump(sheetRep);
+    EXPECT_NE(DrwDisplayDump(sheetRep).find(step.line), std::string::npos) << step.line << "\n" << DrwDisplayDump(sheetRep);
   }
-  EXPECT_EQ(RepOf(view), viewRep);  // moved, not built again
+  EXPECT_EQ(DrwDisplayRepOf(view), viewRep);  // moved, not built again
   makeUp->Release();
 }
 
@@ -216,12 +173,12 @@ TEST_F(SheetVisu, ViewBagFollowsItsMakeUp) {
 
 TEST_F(SheetVisu, RenderWritesTheFormatOfTheExtensionOnTheSheetsPaper) {
   ViewWithLine(100, 50, 2);
-  const std::string png = Scratch("sheet.png"), svg = Scratch("sheet.svg"), pdf = Scratch("sheet.PDF");
+  const std::string png = DrwDisplayScratch("sheet.png"), svg = DrwDisplayScratch("sheet.svg"), pdf = DrwDisplayScratch("sheet.PDF");
   ASSERT_EQ(QELDrwRenderSheet(_sample.Sheet(), png), S_OK);
   ASSERT_EQ(QELDrwRenderSheet(_sample.Sheet(), svg), S_OK);
   ASSERT_EQ(QELDrwRenderSheet(_sample.Sheet(), pdf), S_OK);
 
-  const std::string pngData = ReadFile(png);
+  const std::string pngData = DrwDisplayReadFile(png);
   ASSERT_GT(pngData.size(), 24u);
   EXPECT_EQ(pngData.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   auto word = [&](size_t at) {
@@ -231,11 +188,11 @@ TEST_F(SheetVisu, RenderWritesTheFormatOfTheExtensionOnTheSheetsPaper) {
   EXPECT_EQ(word(16), static_cast<int>(std::lround(420 * QELDrwRenderPixelsPerMillimetre)));
   EXPECT_EQ(word(20), static_cast<int>(std::lround(297 * QELDrwRenderPixelsPerMillimetre)));
 
-  const std::string svgText = ReadFile(svg);
+  const std::string svgText = DrwDisplayReadFile(svg);
   EXPECT_NE(svgText.find("width=\"420mm\" height=\"297mm\""), std::string::npos) << svgText.substr(0, 300);
-  EXPECT_NE(svgText.find(SvgSegment(100, 50, 120, 50)), std::string::npos);
+  EXPECT_NE(svgText.find(DrwDisplaySvgSegment(100, 50, 120, 50)), std::string::npos);
 
-  const std::string pdfData = ReadFile(pdf);
+  const std::string pdfData = DrwDisplayReadFile(pdf);
   EXPECT_EQ(pdfData.substr(0, 4), "%PDF");
   // 420 x 297 mm in points.
   EXPECT_TRUE(std::regex_search(pdfData, std::regex(R"(/MediaBox \[ ?0 0 1190\.55\d* 841\.88\d* ?\])")))
@@ -249,11 +206,11 @@ TEST_F(SheetVisu, RenderRefusesWhatItCannotWrite) {
   } refused[] = {  // names no other test writes: tests run side by side share the scratch folder
       {"refused.bmp", true}, {"refused", true}, {"refused.png.txt", true}, {"refused.png", false}};
   for (const auto& c : refused) {
-    const std::string file = Scratch(c.file);
+    const std::string file = DrwDisplayScratch(c.file);
     EXPECT_EQ(QELDrwRenderSheet(c.withSheet ? _sample.Sheet() : QELISheet_var(), file), E_INVALIDARG) << c.file;
     EXPECT_FALSE(std::filesystem::exists(file)) << c.file;
   }
-  EXPECT_EQ(QELDrwRenderSheet(_sample.Sheet(), Scratch("no_such_folder") + "/refused.svg"), E_FAIL);
+  EXPECT_EQ(QELDrwRenderSheet(_sample.Sheet(), DrwDisplayScratch("no_such_folder") + "/refused.svg"), E_FAIL);
 }
 
 // -------------------------------------------------------- removal of shown children
@@ -319,7 +276,7 @@ class SheetVisuRemovedChild : public SheetVisu, public ::testing::WithParamInter
 TEST_P(SheetVisuRemovedChild, ParentTellsTheDisplayOfAShownChildsDeletion) {
   const ShownChildCase& c = GetParam();
   ASSERT_TRUE(MakeChild(c.name));
-  QEL2DRep* rep = RepOf(_child);
+  QEL2DRep* rep = DrwDisplayRepOf(_child);
   EXPECT_EQ(rep != nullptr, c.shown);
   QEL2DBagRep holder;
   if (rep) holder.AddChild(rep);
@@ -346,12 +303,12 @@ TEST_F(SheetVisu, RemovingAShownViewTellsTheDisplay) {
   ASSERT_EQ(QELISpecObject_var(_sample.Sheet())->Remove(QELISpecObject_var(view)), S_OK);
   EXPECT_TRUE(listener.HeardOf(view));
   EXPECT_EQ(sheetBag->GetChildren().size(), before - 1);
-  EXPECT_EQ(Dump(sheetBag).find("POLY open"), std::string::npos) << Dump(sheetBag);
+  EXPECT_EQ(DrwDisplayDump(sheetBag).find("POLY open"), std::string::npos) << DrwDisplayDump(sheetBag);
 }
 
 TEST_F(SheetVisu, RemovingAShownSheetTellsTheDisplay) {
   QELISheet_var second = _sample.AddSheet();
-  ASSERT_TRUE(second && RepOf(second));
+  ASSERT_TRUE(second && DrwDisplayRepOf(second));
   DeletionListener listener(_sample.Drawing());
   _sample.Drawing()->RemoveSheet(second);
   EXPECT_TRUE(listener.HeardOf(second));
@@ -398,8 +355,8 @@ TEST_F(SheetVisu, PickModeChoosesWorkingViewsOrTheBackground) {
     _sample.Sheet()->SetPickMode(mode);
     EXPECT_EQ(PickModeOf(working), c.working) << "mode " << c.mode;
     EXPECT_EQ(PickModeOf(behind), c.background) << "mode " << c.mode;
-    EXPECT_EQ(RepOf(view)->IsPickable(), c.working) << "mode " << c.mode;
-    EXPECT_EQ(RepOf(background)->IsPickable(), c.background) << "mode " << c.mode;
+    EXPECT_EQ(DrwDisplayRepOf(view)->IsPickable(), c.working) << "mode " << c.mode;
+    EXPECT_EQ(DrwDisplayRepOf(background)->IsPickable(), c.background) << "mode " << c.mode;
     EXPECT_EQ(Picks(sheetRep, 105, 50.2), c.working == 1) << "mode " << c.mode;
   }
   working->Release();
@@ -450,7 +407,7 @@ TEST_F(AttachedSheetVisu, ModifyOfALineDrawsItsNewGeometry) {
   QELISpecAttrKey_var coordinates(line->GetAttrKey("Coordinates"), QELAdopt);
   line->SetDouble(coordinates, 20.0, 3);  // the end moves to (20, 0)
   Send(_view, new QELModify(_line->GetImpl()));
-  EXPECT_EQ(RepOf(_line)->GetParent(), RepOf(_view));
+  EXPECT_EQ(DrwDisplayRepOf(_line)->GetParent(), DrwDisplayRepOf(_view));
   EXPECT_NE(Shown().find("POLY open 2: 100 50 140 50"), std::string::npos) << Shown();
 }
 
@@ -461,7 +418,7 @@ TEST_F(AttachedSheetVisu, DeleteAndCreateTakeLinesOutAndIn) {
   QELISpecObject_var added;
   ASSERT_EQ(_view->GetSketch()->CreateLine(0, 5, 10, 5, added), S_OK);
   Send(_view, new QELCreate(added->GetImpl(), _view->GetImpl()));
-  EXPECT_EQ(RepOf(added)->GetParent(), RepOf(_view));
+  EXPECT_EQ(DrwDisplayRepOf(added)->GetParent(), DrwDisplayRepOf(_view));
   EXPECT_NE(Shown().find("POLY open 2: 100 60 120 60"), std::string::npos) << Shown();
 }
 
@@ -478,7 +435,7 @@ TEST_F(AttachedSheetVisu, APickOnALineGivesTheLineUnderItsViewAndSheet) {
   QELPickRender pick(QELMathPoint2D(110, 50.2), 0.5);
   pick.Draw(*SheetRep());
   ASSERT_TRUE(pick.IsFound());
-  EXPECT_EQ(pick.GetPickedRep(), RepOf(_line));
+  EXPECT_EQ(pick.GetPickedRep(), DrwDisplayRepOf(_line));
   EXPECT_EQ(pick.GetReferenceCode(), 0);
 
   // With the background taking the picks, the line is passed over.

@@ -245,3 +245,65 @@ TEST(QELPartDocument, ADocumentLinkingToAStepPartReadsItsPartAndFaceBack) {
   QELDocument::RemoveOpen(stepPath);
   QELDocument::RemoveOpen(QELUnicodeString(saved.c_str()));
 }
+
+namespace {
+
+// A feature "name" of the sketch start-up in the part document's feature container,
+// with an outside-link list "Outside".
+QELSpecObject* MakeUser(QELDocument* document, const char* name) {
+  QELContainer* features = QELPartFeatureDocument::GetPartContainer(document);
+  void* found = nullptr;
+  if (FAILED(QELFindStartUp("QELISpecObject", QELUnicodeString("Sketch"), QELUnicodeString(), features, &found)))
+    return nullptr;
+  QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+  QELISpecObject_var made(startUp->Instanciate(QELUnicodeString(name), features, 0), QELAdopt);
+  QELSpecObject* feature = QELSpecObject::FromObject(made);
+  if (feature) QELISpecAttrKey_var(feature->AddAttribute("Outside", QELAttrKind::List, QELAttrKind::External), QELAdopt);
+  return feature;
+}
+
+QELSpecObject* FeatureNamed(QELDocument* document, const char* name) {
+  for (QELBaseUnknown* member : QELPartFeatureDocument::GetPartContainer(document)->Members())
+    if (auto* feature = QELSpecObject::FromObject(member); feature && feature->GetName() == QELUnicodeString(name))
+      return feature;
+  return nullptr;
+}
+
+}  // namespace
+
+// A saved part document is of the same type as a part read from STEP: a link into it
+// is addressed by the document itself, and read back to the same feature.
+TEST(QELPartDocument, ALinkIntoASavedPartDocumentReadsItsFeatureBack) {
+  auto targetPath = TempFile("target.qel"), linkingPath = TempFile("linking-part.qel");
+  {
+    QELDocument* target = QELPartFeatureDocument::Create();
+    QELSpecObject* aimed = MakeUser(target, "Aimed");
+    ASSERT_NE(aimed, nullptr);
+    target->Save(QELUnicodeString(targetPath.c_str()));
+    QELDocument* linking = QELPartFeatureDocument::Create();
+    QELSpecObject* user = MakeUser(linking, "User");
+    ASSERT_NE(user, nullptr);
+    QELISpecAttrKey_var key(user->GetAttrKey("Outside"), QELAdopt);
+    ASSERT_TRUE(key);
+    ASSERT_EQ(user->SetExternalObject(key, aimed, 0), S_OK);
+    key = QELISpecAttrKey_var();  // keys go with their document's catalogs
+    linking->Save(QELUnicodeString(linkingPath.c_str()));
+    for (QELDocument* document : {linking, target}) {
+      document->Close();
+      document->Release();
+    }
+  }
+  QELDocument* read = QELDocument::Read(QELUnicodeString(linkingPath.c_str()));
+  QELSpecObject* user = FeatureNamed(read, "User");
+  ASSERT_NE(user, nullptr);
+  QELISpecAttrKey_var key(user->GetAttrKey("Outside"), QELAdopt);
+  QELBaseUnknown_var aimed(user->GetExternalObject(key, 1), QELAdopt);
+  key = QELISpecAttrKey_var();
+  auto* opened = dynamic_cast<QELDocument*>(QELDocument::FindOpen(QELUnicodeString(targetPath.c_str())));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(QELSpecObject::FromObject(aimed), FeatureNamed(opened, "Aimed"));
+  aimed = QELBaseUnknown_var();
+  read->Close();
+  read->Release();
+  opened->Close();  // the open documents' table held the one reference on it
+}

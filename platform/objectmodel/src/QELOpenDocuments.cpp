@@ -115,18 +115,19 @@ QELBaseUnknown* QELOpenDocuments::Open(const std::string& type, const std::strin
 
 bool QELOpenDocuments::AddressOf(const std::string& type, QELBaseUnknown* document, QELBaseUnknown* object,
                                  std::string& address) {
+  // A document of this format is addressed by its own walk, whatever its type; an
+  // opener's addresses serve the documents it makes itself (a part read from STEP
+  // shares the type of a saved part document).
+  if (QELDocument* native = AsDocument(document)) return QELDocumentWalk(native).AddressOf(object, address);
   QELDocument::Opener opener = OpenerOf(type);
-  if (opener.addressOf) return opener.addressOf(document, object, address);
-  QELDocument* native = AsDocument(document);
-  return native && QELDocumentWalk(native).AddressOf(object, address);
+  return opener.addressOf && opener.addressOf(document, object, address);
 }
 
 QELBaseUnknown* QELOpenDocuments::ObjectAt(const std::string& type, QELBaseUnknown* document,
                                            const std::string& address) {
+  if (QELDocument* native = AsDocument(document)) return QELDocumentWalk(native).ObjectAt(address);
   QELDocument::Opener opener = OpenerOf(type);
-  if (opener.objectAt) return opener.objectAt(document, address);
-  QELDocument* native = AsDocument(document);
-  return native ? QELDocumentWalk(native).ObjectAt(address) : nullptr;
+  return opener.objectAt ? opener.objectAt(document, address) : nullptr;
 }
 
 bool QELOpenDocuments::FindOwner(QELBaseUnknown* object, std::string& path, std::string& type,

@@ -26,6 +26,7 @@ clang++-14 -std=c++20 -O1 -g -fno-omit-frame-pointer \
   -I"$om/include" -I"$om/src" -I"$om/tests" -I"$root/platform/kernel/include" -I"$root/platform/math/include" \
   -I"$build/platform/objectmodel/generated" -I"$build/platform/kernel/generated" \
   "$om/tests/QELDocumentReaderFuzz.cpp" "$om/tests/QELObjectModelTestObjects.cpp" \
+  "$om/tests/QELDocumentTestBlocks.cpp" \
   -L"$build/lib" -Wl,-rpath,"$build/lib" -lQELObjectModel -lQELKernel -lprotobuf \
   -o "$work/QELDocumentReaderFuzz"
 
@@ -34,7 +35,7 @@ export QEL_RESOURCE_PATH="$root/resources"
 QEL_FUZZ_SEEDS="$work/corpus" "$work/QELDocumentReaderFuzz"
 # The framing's bytes and the record fields' names, for the mutator.
 printf '%s\n' '"QELDOC\x0d\x0a"' '"\x01\x00\x00\x00"' '"OMTestDrawing"' '"QELDrwCont"' '"OMTestItem"' \
-  '"FZLight"' '"FZBlock"' '"FZOldBlock"' '"Main"' '"Outside"' '"Children"' >"$work/document.dict"
+  '"OMDocLight"' '"OMDocBlock"' '"OMDocOldBlock"' '"Main"' '"Outside"' '"Children"' >"$work/document.dict"
 
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 ASAN_OPTIONS=detect_leaks=1 \

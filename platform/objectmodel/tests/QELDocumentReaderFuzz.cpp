@@ -24,104 +24,12 @@
 #include "QELEarlySpecAttr.h"
 #include "QELException.h"
 #include "QELICreateInstance.h"
+#include "QELDocumentTestBlocks.h"
 #include "QELObjectModelTestObjects.h"
 #include "QELParmDictionary.h"
 #include "QELWskParmFactory.h"
 #include "TIE_QELICreateInstance.h"
 
-namespace {
-
-// A block of integers and features; its old form upgrades to it.
-class FZBlock : public QELEasyEarlyData {
- public:
-  FZBlock() { AllocateAll(); }
-  ~FZBlock() override { FreeAll(); }
-  QELEarlyData* Copy(QELEarlySpecAttr* feature, QELEarlyAttribute* attribute, int mode) override {
-    auto* copy = new FZBlock;
-    CopyContentTo(*copy, feature, attribute, mode);
-    return copy;
-  }
-  const char* GetName() override { return "FZBlock"; }
-
- protected:
-  int GetIntegerListRef(int*& v, int& n) override { v = _ints, n = _nInts; return 1; }
-  int SetIntegerListRef(int* v, int n) override { _ints = v, _nInts = n; return 1; }
-  int IntegerAsList() override { return 1; }
-  int GetSpecObjectListRef(QELListValQELISpecObject_var*& l) override { l = _features; return 1; }
-  int SetSpecObjectListRef(QELListValQELISpecObject_var* l) override { _features = l; return 1; }
-
- private:
-  int* _ints = nullptr;
-  int _nInts = 0;
-  QELListValQELISpecObject_var* _features = nullptr;
-};
-
-class FZOldBlock : public FZBlock {
- public:
-  const char* GetName() override { return "FZOldBlock"; }
-  QELEarlyData* Upgrade() override {
-    auto* newer = new FZBlock;
-    int value = 0;
-    for (int i = 1; SUCCEEDED(GetInteger(value, i)); ++i)
-      newer->SetInteger(static_cast<int>(static_cast<unsigned>(value) * 10u), i);  // any value read
-    return newer;
-  }
-};
-
-template <class Block>
-class FZBlockFactory : public QELEarlyDataFactory {
- public:
-  QELEarlyData* CreateData() override { return new Block; }
-};
-
-}  // namespace
-
-// Light-weight features of type "FZLight" declare "Main" (a current block).
-class FZLight : public QELEarlySpecAttr {
-  QEL_DECLARE_CLASS
- public:
-  explicit FZLight(QELEarlyFeatContainer* container = nullptr) : QELEarlySpecAttr("FZLight", container) {
-    AddAttribute(new FZBlock, "Main", 4, 2, 1);
-    SetCurrentAttribute("Main");
-  }
-  FZLight(const FZLight& source, int mode) : QELEarlySpecAttr(source, mode) {}
-  QELEarlySpecAttr* Copy(int mode) override { return new FZLight(*this, mode); }
-};
-QEL_IMPLEMENT_CLASS(FZLight, QELEarlySpecAttr, Implementation, "ObjectModelFuzz", "FZLight")
-
-class FZLightCreate : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT CreateInstance(void** out) {
-    *out = static_cast<QELBaseUnknown*>(new FZLight);
-    return S_OK;
-  }
-};
-QEL_IMPLEMENT_CLASS(FZLightCreate, QELBaseUnknown, CodeExtension, "ObjectModelFuzz", "FZLight")
-QEL_TIE(QELICreateInstance, FZLightCreate, 5);
-
-class FZBlockFactoryExt : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT CreateInstance(void** out) {
-    *out = static_cast<QELBaseUnknown*>(new FZBlockFactory<FZBlock>);
-    return S_OK;
-  }
-};
-QEL_IMPLEMENT_CLASS(FZBlockFactoryExt, QELBaseUnknown, CodeExtension, "ObjectModelFuzz", "QELEarlyDataFactoryFZBlock")
-QEL_TIE(QELICreateInstance, FZBlockFactoryExt, 5);
-
-class FZOldBlockFactoryExt : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT CreateInstance(void** out) {
-    *out = static_cast<QELBaseUnknown*>(new FZBlockFactory<FZOldBlock>);
-    return S_OK;
-  }
-};
-QEL_IMPLEMENT_CLASS(FZOldBlockFactoryExt, QELBaseUnknown, CodeExtension, "ObjectModelFuzz",
-                    "QELEarlyDataFactoryFZOldBlock")
-QEL_TIE(QELICreateInstance, FZOldBlockFactoryExt, 5);
 
 namespace {
 
@@ -176,10 +84,10 @@ void SeedLight(const std::string& folder) {
   OMTestDocument d;
   QELISpecObject_var target = Item(d, "Target");
   QELEarlyFeatContainer place(d.drawing);
-  auto* light = new FZLight(&place);
+  auto* light = new OMDocLight(&place);
   light->SetInteger(5, 1);
   light->SetSpecObject(target, 1);
-  auto* old = new FZOldBlock;
+  auto* old = new OMDocOldBlock;
   old->SetInteger(1, 1);
   old->SetInteger(2, 2);
   light->AddAttribute(old, "Legacy", 8, 3, 2);

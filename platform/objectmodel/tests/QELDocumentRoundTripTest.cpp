@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "QELDocumentTestBlocks.h"
 #include "QELDocumentTestSupport.h"
 #include "QELEarlySpecAttr.h"
 #include "QELException.h"
@@ -17,98 +18,6 @@
 #include "QELWskParmFactory.h"
 #include "TIE_QELICreateInstance.h"
 
-namespace {
-
-// A block of integers and features; the old form keeps tenths and upgrades to it.
-class OMDocBlock : public QELEasyEarlyData {
- public:
-  OMDocBlock() { AllocateAll(); }
-  ~OMDocBlock() override { FreeAll(); }
-  QELEarlyData* Copy(QELEarlySpecAttr* feature, QELEarlyAttribute* attribute, int mode) override {
-    auto* copy = new OMDocBlock;
-    CopyContentTo(*copy, feature, attribute, mode);
-    return copy;
-  }
-  const char* GetName() override { return "OMDocBlock"; }
-
- protected:
-  int GetIntegerListRef(int*& v, int& n) override { v = _ints, n = _nInts; return 1; }
-  int SetIntegerListRef(int* v, int n) override { _ints = v, _nInts = n; return 1; }
-  int IntegerAsList() override { return 1; }
-  int GetSpecObjectListRef(QELListValQELISpecObject_var*& l) override { l = _features; return 1; }
-  int SetSpecObjectListRef(QELListValQELISpecObject_var* l) override { _features = l; return 1; }
-
- private:
-  int* _ints = nullptr;
-  int _nInts = 0;
-  QELListValQELISpecObject_var* _features = nullptr;
-};
-
-class OMDocOldBlock : public OMDocBlock {
- public:
-  const char* GetName() override { return "OMDocOldBlock"; }
-  QELEarlyData* Upgrade() override {
-    auto* newer = new OMDocBlock;
-    int value = 0;
-    for (int i = 1; SUCCEEDED(GetInteger(value, i)); ++i) newer->SetInteger(value * 10, i);
-    return newer;
-  }
-};
-
-}  // namespace
-
-// Light-weight features of type "OMDocLight" declare "Main" (a current block).
-class OMDocLight : public QELEarlySpecAttr {
-  QEL_DECLARE_CLASS
- public:
-  explicit OMDocLight(QELEarlyFeatContainer* container = nullptr) : QELEarlySpecAttr("OMDocLight", container) {
-    AddAttribute(new OMDocBlock, "Main", 4, 2, 1);
-    SetCurrentAttribute("Main");
-  }
-  OMDocLight(const OMDocLight& source, int mode) : QELEarlySpecAttr(source, mode) {}
-  QELEarlySpecAttr* Copy(int mode) override { return new OMDocLight(*this, mode); }
-};
-QEL_IMPLEMENT_CLASS(OMDocLight, QELEarlySpecAttr, Implementation, "ObjectModelTests", "OMDocLight")
-
-// What makes a new "OMDocLight" by its type name, as a reader asks.
-class OMDocLightCreate : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT CreateInstance(void** out) {
-    *out = static_cast<QELBaseUnknown*>(new OMDocLight);
-    return S_OK;
-  }
-};
-QEL_IMPLEMENT_CLASS(OMDocLightCreate, QELBaseUnknown, CodeExtension, "ObjectModelTests", "OMDocLight")
-QEL_TIE(QELICreateInstance, OMDocLightCreate, 5);
-
-template <class Block>
-class OMDocBlockFactory : public QELEarlyDataFactory {
- public:
-  QELEarlyData* CreateData() override { return new Block; }
-};
-class OMDocBlockFactoryExt : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT CreateInstance(void** out) {
-    *out = static_cast<QELBaseUnknown*>(new OMDocBlockFactory<OMDocBlock>);
-    return S_OK;
-  }
-};
-QEL_IMPLEMENT_CLASS(OMDocBlockFactoryExt, QELBaseUnknown, CodeExtension, "ObjectModelTests",
-                    "QELEarlyDataFactoryOMDocBlock")
-QEL_TIE(QELICreateInstance, OMDocBlockFactoryExt, 5);
-class OMDocOldBlockFactoryExt : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT CreateInstance(void** out) {
-    *out = static_cast<QELBaseUnknown*>(new OMDocBlockFactory<OMDocOldBlock>);
-    return S_OK;
-  }
-};
-QEL_IMPLEMENT_CLASS(OMDocOldBlockFactoryExt, QELBaseUnknown, CodeExtension, "ObjectModelTests",
-                    "QELEarlyDataFactoryOMDocOldBlock")
-QEL_TIE(QELICreateInstance, OMDocOldBlockFactoryExt, 5);
 
 namespace {
 

@@ -44,6 +44,7 @@ class QELDrwDetailForView : public QELSketchExtISpecObject {
   int IsUpToDate();
   void SetUpToDate(int upToDate);
   void Update();
+  int GetStamp();
 
   // QELIAlias
   HRESULT SetAlias(const QELUnicodeString& alias);

@@ -51,6 +51,7 @@ class QELDrwDressUp : public QELBaseUnknown {
   int IsUpToDate();
   void SetUpToDate(int upToDate);
   void Update();
+  int GetStamp();
 
  private:
   HRESULT Append(const char* attribute, const QELISpecObject_var& element);

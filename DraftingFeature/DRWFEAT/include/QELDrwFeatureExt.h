@@ -26,6 +26,7 @@ class QELDrwFeatureExt : public QELBaseUnknown {
   int IsUpToDate();
   void SetUpToDate(int upToDate);
   virtual void Update();
+  int GetStamp();
 
  protected:
   // The extended feature; null only for an extension that lost its feature.

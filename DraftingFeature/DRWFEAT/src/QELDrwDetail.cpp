@@ -97,6 +97,7 @@ int QELDrwDetailForView::IsUpToDate() { return Feature() ? Feature()->IsUpToDate
 void QELDrwDetailForView::SetUpToDate(int upToDate) {
   if (Feature()) Feature()->SetUpToDate(upToDate);
 }
+int QELDrwDetailForView::GetStamp() { return Feature() ? Feature()->GetStamp() : 0; }
 void QELDrwDetailForView::Update() {
   if (Feature()) Feature()->Update();
 }

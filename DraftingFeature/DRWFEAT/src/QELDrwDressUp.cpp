@@ -234,6 +234,11 @@ void QELDrwDressUp::SetUpToDate(int upToDate) {
   if (QELSpecObject* f = Feature(GetImpl())) f->SetUpToDate(upToDate);
 }
 
+int QELDrwDressUp::GetStamp() {
+  QELSpecObject* f = Feature(GetImpl());
+  return f ? f->GetStamp() : 0;
+}
+
 void QELDrwDressUp::Update() {
   if (QELSpecObject* f = Feature(GetImpl())) f->Update();
 }

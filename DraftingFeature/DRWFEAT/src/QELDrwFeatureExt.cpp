@@ -46,6 +46,7 @@ int QELDrwFeatureExt::IsUpToDate() { return Feature() ? Feature()->IsUpToDate() 
 void QELDrwFeatureExt::SetUpToDate(int upToDate) {
   if (Feature()) Feature()->SetUpToDate(upToDate);
 }
+int QELDrwFeatureExt::GetStamp() { return Feature() ? Feature()->GetStamp() : 0; }
 void QELDrwFeatureExt::Update() {
   if (Feature()) Feature()->Update();
 }

@@ -91,6 +91,8 @@ class QELFace : public QELCell {
   QEL_DECLARE_CLASS
  public:
   QELFace(QELGeoFactory* factory, QELBody* body) : QELCell(factory, body) {}
+  // Also a kind of "QELCXFace": every face is the modeler's own topology.
+  int IsAKindOf(const char* name) const override;
   int GetDimension() const override { return 2; }
   // The surface of the face (a QELPlane, QELCylinder, QELCone, QELSphere, QELTorus
   // or a general QELSurface) limited to the face's parameter box; owned by the factory.
@@ -115,6 +117,8 @@ class QELBody : public QELTopObject {
   QEL_DECLARE_CLASS
  public:
   int GetDimension() const override;
+  // Also a kind of "QELCXBody": every body is the modeler's own topology.
+  int IsAKindOf(const char* name) const override;
   // The cells of a dimension (-1 for all), in a stable exploration order (vertices,
   // edges, faces, volumes for -1).
   void GetAllCells(std::vector<QELCell*>& cells, int dimension = -1) const;

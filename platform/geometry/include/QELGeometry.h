@@ -1,6 +1,7 @@
 // The base of every geometric and topological object of the geometry stand-in:
 // reference counted, owned by one factory, and known there by an integer
-// persistent tag that lives as long as the object and finds it again.
+// persistent tag that lives as long as the object and finds it again. Every one
+// answers QELIVexoObject (its tag) and QELIGenericNamed (its naming state).
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -19,6 +20,14 @@ class QELGeometry : public QELBaseUnknown {
   // The factory that owns the object; null once removed or once the factory is gone.
   QELGeoFactory* GetContainer() const { return _factory; }
 
+  // QELIGenericNamed: the last state recorded, -1 until one is. Any value is kept:
+  // the meaning of each is the callers'.
+  HRESULT SetNamingState(int state) {
+    _namingState = state;
+    return S_OK;
+  }
+  int GetNamingState() const { return _namingState; }
+
  protected:
   explicit QELGeometry(QELGeoFactory* factory);
   ~QELGeometry() override;
@@ -27,4 +36,5 @@ class QELGeometry : public QELBaseUnknown {
   friend class QELGeoFactory;
   QELGeoFactory* _factory = nullptr;
   ULONG _tag = 0;
+  int _namingState = -1;
 };

@@ -1,6 +1,8 @@
 // Bodies and cells over OpenCASCADE shapes.
 #include "QELCell.h"
 
+#include <cstring>
+
 #include <BRepBndLib.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -21,6 +23,14 @@ QEL_IMPLEMENT_CLASS(QELEdge, QELCell, Implementation, "QELGeometry")
 QEL_IMPLEMENT_CLASS(QELFace, QELCell, Implementation, "QELGeometry")
 QEL_IMPLEMENT_CLASS(QELVolume, QELCell, Implementation, "QELGeometry")
 QEL_IMPLEMENT_CLASS(QELBody, QELTopObject, Implementation, "QELGeometry")
+
+int QELFace::IsAKindOf(const char* name) const {
+  return (name && std::strcmp(name, "QELCXFace") == 0) || QELCell::IsAKindOf(name);
+}
+
+int QELBody::IsAKindOf(const char* name) const {
+  return (name && std::strcmp(name, "QELCXBody") == 0) || QELTopObject::IsAKindOf(name);
+}
 
 namespace {
 const TopAbs_ShapeEnum kTypes[4] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};

@@ -1,15 +1,20 @@
 // A product of the product structure: an instance of a part or of a sub-assembly in
-// its assembly. The drafting code so far only carries products from the generation to
-// the generated items and compares them; their operations come with the product
-// structure itself.
+// its assembly, showing a shape representation (typically a part document's part
+// feature, reached across documents by a link).
 #pragma once
 
+#include "QELILinkableObject.h"
 #include "QELInterface.h"
 
 QEL_DEFINE_IID(QELIProduct, "646CB8CF-B0BD-4FC2-A4A2-D9AE25021EE7");
 
 class QELIProduct : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIProduct, QELBaseUnknown)
+  // The representation; empty when none (or when its document cannot be opened).
+  virtual QELILinkableObject_var GetShapeRepresentation() = 0;
+  // Sets (an empty handle clears) the representation; E_INVALIDARG for an object that
+  // belongs to no document.
+  virtual HRESULT SetShapeRepresentation(const QELILinkableObject_var& representation) = 0;
 };
 
 QEL_DECLARE_HANDLE(QELIProduct, QELBaseUnknown);

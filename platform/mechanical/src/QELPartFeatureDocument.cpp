@@ -1,11 +1,21 @@
-// The part feature document: its "QELPrtCont" container with the sketch catalog.
+// The part feature document: its "QELPrtCont" container with the sketch, mechanical
+// and part catalogs and its part feature, and its "VexoGeom" geometry container.
 #include "QELPartFeatureDocument.h"
+
+#include <vector>
 
 #include "QELCatalog.h"
 #include "QELContainer.h"
 #include "QELDictionary.h"
 #include "QELDocument.h"
+#include "QELCell.h"
 #include "QELFormat.h"
+#include "QELGeoFactory.h"
+#include "QELIPrtContainer.h"
+#include "QELMechAttributes.h"
+#include "QELMechDocuments.h"
+#include "QELSpecObject.h"
+#include "QELStepFile.h"
 #include "QELICatalogManager.h"
 #include "QELIContainer.h"
 #include "QELIFactoryOfContainers.h"
@@ -22,31 +32,38 @@ void DefinePartSketchCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp(Doc::SketchStartUp, super ? super : "QELSpecObject");
 }
 
-void LoadCatalog(QELBaseUnknown* container, const char* name) {
-  QELICatalogManager_var manager(container);
-  void* loaded = nullptr;
-  if (manager && SUCCEEDED(manager->LoadCatalog(name, "QELIContainer", &loaded)) && loaded)
-    static_cast<QELBaseUnknown*>(loaded)->Release();
+// The part's own start-ups beside those of "MechMod.feat": the part feature takes the
+// bodies of the part's geometry and its material; a material keeps its domains by name.
+void DefineMechanicalParts(QELCatalogDefinition& catalog) {
+  catalog.AddStartUp(Doc::PartStartUp, "QELSpecObject")
+      .AddAttribute("ResultBodies", QELAttrKind::List, QELAttrKind::External)
+      .AddAttribute("AppliedMaterial", QELAttrKind::Component);
+  catalog.AddStartUp(Doc::MaterialStartUp, "QELSpecObject")
+      .AddAttribute("DomainNames", QELAttrKind::List, QELAttrKind::String)
+      .AddAttribute("Domains", QELAttrKind::List, QELAttrKind::SpecObject);
+  catalog.AddStartUp(Doc::PositionedMaterialStartUp, "QELSpecObject")
+      .AddAttribute("Material", QELAttrKind::SpecObject);
 }
 
 void InitPartDocument(QELDocument* document) {
-  QELIFactoryOfContainers_var factory(document ? document->GetCompoundContainer() : nullptr);
-  void* made = nullptr;
-  if (!factory ||
-      FAILED(factory->CreateContainer(Doc::ContainerType, "QELIContainer", "QELFeatCont", &made)) ||
-      !made)
-    return;
-  QELIContainer_var part(static_cast<QELIContainer*>(made), QELAdopt);
   // The sketches of a part are the sketcher's (its extension of "Sketch").
   QELSketchExtISpecObject::MetaObject();
-  LoadCatalog(part, Doc::SketchCatalog);
-  LoadCatalog(part, "MechMod.feat");
+  if (!QELMechCreateFeatureContainer(document, Doc::ContainerType, {Doc::SketchCatalog, "MechMod.feat"}))
+    return;
   QELFormat::RegisterFormat(Doc::ContainerType);
+  QELMechNewFeature(Doc::GetPartContainer(document), Doc::PartStartUp, Doc::PartStartUp);
+  // The geometry of the part, saved with the document.
+  QELIFactoryOfContainers_var factory(document->GetCompoundContainer());
+  void* made = nullptr;
+  if (factory && SUCCEEDED(factory->CreateContainer("VexoGeom", "QELIContainer", "", &made)) && made)
+    static_cast<QELBaseUnknown*>(made)->Release();
 }
 
 struct Registration {
   Registration() {
     QELCatalogRegistry::Register(Doc::SketchCatalog, &DefinePartSketchCatalog);
+    QELCatalogRegistry::Register("MechMod.feat", &DefineMechanicalParts);
+    QELDocument::SetSpecContainerType(Doc::DocumentType, Doc::ContainerType);
     QELDocument::SetInitializer(Doc::DocumentType, &InitPartDocument);
   }
 } registration;
@@ -62,4 +79,36 @@ QELContainer* QELPartFeatureDocument::GetPartContainer(QELDocument* document) {
     if (QELContainer* c = QELContainer::FromObject(member); c && c->Type() == ContainerType)
       return c;
   return nullptr;
+}
+
+QELGeoFactory* QELPartFeatureDocument::GetGeometryFactory(QELDocument* part) {
+  if (!part || !part->IsAKindOf(DocumentType)) return nullptr;
+  void* out = nullptr;
+  if (FAILED(part->GetResultContainer(IID_QELGeoFactory, &out)) || !out) return nullptr;
+  auto* factory = static_cast<QELGeoFactory*>(out);
+  factory->Release();  // the document's container keeps it
+  return factory;
+}
+
+QELISpecObject_var QELPartFeatureDocument::GetPart(QELDocument* part) {
+  QELIPrtContainer_var container(GetPartContainer(part));
+  return container ? container->GetPart() : QELISpecObject_var();
+}
+
+HRESULT QELPartFeatureDocument::ImportSTEP(QELDocument* part, const char* path, std::string& error) {
+  QELGeoFactory* factory = GetGeometryFactory(part);
+  QELSpecObject* feature = QELSpecObject::FromObject(GetPart(part));
+  if (!factory || !feature) {
+    error = "not a part document with a part feature and a geometry container";
+    return E_FAIL;
+  }
+  std::vector<QELBody*> bodies;
+  if (FAILED(QELReadSTEP(factory, path, bodies, error))) return E_FAIL;
+  for (QELBody* body : bodies)
+    QELMechAttributes::SetExternal(feature, "ResultBodies", body, 0);
+  return S_OK;
+}
+
+QELISpecObject_var QELPartFeatureDocument::CreateMaterial(QELDocument* part, const char* name) {
+  return QELMechNewFeature(GetPartContainer(part), MaterialStartUp, name);
 }

@@ -2,6 +2,8 @@
 // interface that products and mechanical features answer.
 #include "QELIMove.h"
 #include "QELIProduct.h"
+#include "QELIProductInSession.h"
 
 QEL_DEFINE_INTERFACE(QELIProduct, QELBaseUnknown, nullptr, "ProductStructure");
+QEL_DEFINE_INTERFACE(QELIProductInSession, QELBaseUnknown, nullptr, "ProductStructure");
 QEL_DEFINE_INTERFACE(QELIMove, QELBaseUnknown, nullptr, "MechanicalModeler");

@@ -1,7 +1,7 @@
 // Documents: a compound container (late type "QELCompoundCont") holding the root
 // container ("RootCont", late type "QELFeatCont") and whatever the document type's
 // initialiser creates. Closing (or the last release) removes every container and
-// feature.
+// feature. Every document answers QELInit and QELIContainerOfDocument.
 #pragma once
 
 #include <functional>
@@ -81,7 +81,22 @@ class QELDocument : public QELBaseUnknown {
 
   // QELInit
   void Init(int destroyExistingData) { _initFlag = destroyExistingData; }
+  // The root container as the interface named, else the feature container of the
+  // type's own (SetSpecContainerType) as that interface; with one reference that the
+  // caller owns and releases. Null when neither answers it.
   QELBaseUnknown* GetRootContainer(const char* interfaceName);
+
+  // QELIContainerOfDocument. The feature container: the first container of the type
+  // set for the document's type, else the root container.
+  HRESULT GetSpecContainer(const IID& iid, void** out);
+  // The geometry container: the first container of type "VexoGeom".
+  HRESULT GetResultContainer(const IID& iid, void** out);
+  // The type of the container that holds a document type's features when it is not the
+  // root container (a part's "QELPrtCont"); null forgets it.
+  static void SetSpecContainerType(const char* documentType, const char* containerType);
+  // The first container of that type, depth first from the compound container in
+  // member order; no reference added; null when none.
+  QELContainer* FindMemberContainer(const std::string& containerType) const;
   int GetInitFlag() const { return _initFlag; }
 
  private:

@@ -30,6 +30,9 @@ class QELISpecObject : public QELBaseUnknown {
   virtual int IsUpToDate() = 0;
   virtual void SetUpToDate(int upToDate) = 0;
   virtual void Update() = 0;
+  // A number that grows each time the feature's attribute values change (taken from
+  // one counter of the process, so a later change always gives a larger stamp).
+  virtual int GetStamp() = 0;
 };
 
 QEL_DECLARE_HANDLE(QELISpecObject, QELBaseUnknown);

@@ -73,6 +73,13 @@ class QELSpecObject : public QELBaseUnknown {
   int IsUpToDate() { return _upToDate; }
   void SetUpToDate(int upToDate) { _upToDate = upToDate ? 1 : 0; }
   void Update() { _upToDate = 1; }
+  int GetStamp() { return _stamp; }
+
+  // The next stamp of the process: every call answers a larger number (from 2 on).
+  static int NextStamp();
+  // A read feature takes back its saved stamp (nothing for 0, a file without stamps);
+  // the process's next stamps stay above it.
+  void RestoreStamp(int stamp);
 
   // QELISpecAttrAccess
   QELISpecAttrKey* GetAttrKey(const char* name);
@@ -176,6 +183,7 @@ class QELSpecObject : public QELBaseUnknown {
   QELContainer* _container;
   std::vector<Attribute> _attributes;
   int _upToDate = 0;
+  int _stamp = NextStamp();
   bool _removed = false;
 
   friend class QELContainer;

@@ -9,6 +9,7 @@
 #include "QELIWskInst.h"
 #include "QELIWskMagnitude.h"
 #include "QELMetaClass.h"
+#include "QELSpecObject.h"
 #include "QELUnicodeString.h"
 #include "QELWskMagnitude.h"
 
@@ -89,6 +90,8 @@ class QELWskParm : public QELBaseUnknown {
   int IsUpToDate() { return 1; }
   void SetUpToDate(int) {}
   void Update() {}
+  // Grows with each new value (the features' stamp counter).
+  int GetStamp() { return _stamp; }
 
   // QELILinkableObject: a literal feature belongs to its owner's document and container.
   QELDocument* GetDocument();
@@ -126,6 +129,7 @@ class QELWskParm : public QELBaseUnknown {
   QELWskMagnitude* _magnitude;  // the dictionary's, which outlives every parameter
   QELUnicodeString _name;
   double _real = 0.0;
+  int _stamp = QELSpecObject::NextStamp();
   QELUnicodeString _text;
   bool _userAccessible = true;
   QELUnicodeString _error;

@@ -9,18 +9,33 @@
 #include "QELDocumentReader.h"
 #include "QELDocumentWriter.h"
 #include "QELOpenDocuments.h"
+#include "QELIContainerOfDocument.h"
 #include "QELInit.h"
+#include "TIE_QELIContainerOfDocument.h"
 #include "TIE_QELInit.h"
 
 QEL_IMPLEMENT_CLASS(QELDocument, QELBaseUnknown, Implementation, "ObjectModelerBase")
 
 QEL_TIE(QELInit, QELDocument, 6);
+QEL_TIE(QELIContainerOfDocument, QELDocument, 6);
 
 namespace {
 
 std::map<std::string, QELDocument::Initializer, std::less<>>& Initializers() {
   static auto* initializers = new std::map<std::string, QELDocument::Initializer, std::less<>>;
   return *initializers;
+}
+
+std::map<std::string, std::string, std::less<>>& SpecContainerTypes() {
+  static auto* types = new std::map<std::string, std::string, std::less<>>;
+  return *types;
+}
+
+HRESULT Answer(QELBaseUnknown* container, const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!container) return E_FAIL;
+  return SUCCEEDED(container->QueryInterface(iid, out)) && *out ? S_OK : E_FAIL;
 }
 
 }  // namespace
@@ -120,6 +135,45 @@ int QELDocument::IsAKindOf(const char* name) const {
 QELBaseUnknown* QELDocument::GetRootContainer(const char* interfaceName) {
   if (!_root || !interfaceName) return nullptr;
   void* out = nullptr;
-  if (FAILED(_root->QueryInterface(interfaceName, &out))) return nullptr;
+  if (SUCCEEDED(_root->QueryInterface(interfaceName, &out)) && out) return static_cast<QELBaseUnknown*>(out);
+  out = nullptr;
+  auto it = SpecContainerTypes().find(_type);
+  QELContainer* spec = it == SpecContainerTypes().end() ? nullptr : FindMemberContainer(it->second);
+  if (!spec || FAILED(spec->QueryInterface(interfaceName, &out))) return nullptr;
   return static_cast<QELBaseUnknown*>(out);
+}
+
+void QELDocument::SetSpecContainerType(const char* documentType, const char* containerType) {
+  if (!documentType || !*documentType) return;
+  if (containerType && *containerType)
+    SpecContainerTypes()[documentType] = containerType;
+  else
+    SpecContainerTypes().erase(std::string(documentType));
+}
+
+namespace {
+
+QELContainer* FindIn(QELContainer* container, const std::string& type) {
+  for (QELBaseUnknown* member : container->Members())
+    if (QELContainer* c = QELContainer::FromObject(member)) {
+      if (c->Type() == type) return c;
+      if (QELContainer* found = FindIn(c, type)) return found;
+    }
+  return nullptr;
+}
+
+}  // namespace
+
+QELContainer* QELDocument::FindMemberContainer(const std::string& containerType) const {
+  return _compound ? FindIn(_compound, containerType) : nullptr;
+}
+
+HRESULT QELDocument::GetSpecContainer(const IID& iid, void** out) {
+  auto it = SpecContainerTypes().find(_type);
+  QELContainer* spec = it == SpecContainerTypes().end() ? _root : FindMemberContainer(it->second);
+  return Answer(spec, iid, out);
+}
+
+HRESULT QELDocument::GetResultContainer(const IID& iid, void** out) {
+  return Answer(FindMemberContainer("VexoGeom"), iid, out);
 }

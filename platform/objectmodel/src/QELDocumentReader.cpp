@@ -267,6 +267,8 @@ void QELDocumentReader::GiveValues(const qeldoc::FeatureRecord& r) {
     if (!r.current_attribute().empty()) light->SetCurrentAttribute(QELUnicodeString(r.current_attribute()));
   }
   feature->_upToDate = r.up_to_date() ? 1 : 0;
+  // Last: giving the values above took new stamps.
+  feature->RestoreStamp(r.stamp());
 }
 
 void QELDocumentReader::GiveAttribute(QELSpecObject* feature, const qeldoc::Attribute& saved) {

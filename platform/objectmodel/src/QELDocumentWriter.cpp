@@ -95,6 +95,7 @@ void QELDocumentWriter::PutFeature(QELSpecObject* feature) {
     r.set_start_up_name(startUp->GetName().ToUTF8());
   }
   r.set_up_to_date(feature->IsUpToDate() != 0);
+  r.set_stamp(feature->GetStamp());
   PutAttributes(feature, r);
   PutLightAttributes(feature, r);
   Put(record);

@@ -16,6 +16,8 @@
 #include "QELISpecAttrKey.h"
 #include "QELISpecObject.h"
 #include "QELInit.h"
+#include "QELIContainerOfDocument.h"
+#include "QELIProperty.h"
 
 QEL_DEFINE_INTERFACE(QELILinkableObject, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(LifeCycleObject, QELBaseUnknown, nullptr, "ObjectModelerBase");
@@ -33,3 +35,5 @@ QEL_DEFINE_INTERFACE(QELIVisuHierarchy, QELBaseUnknown, nullptr, "ObjectModelerB
 QEL_DEFINE_INTERFACE(QELIAlias, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(QELIIsolate, QELBaseUnknown, nullptr, "ObjectModelerBase");
 QEL_DEFINE_INTERFACE(QELIParmPublisher, QELBaseUnknown, nullptr, "LiteralFeatures");
+QEL_DEFINE_INTERFACE(QELIContainerOfDocument, QELBaseUnknown, nullptr, "ObjectModelerBase");
+QEL_DEFINE_INTERFACE(QELIProperty, QELBaseUnknown, nullptr, "ObjectModelerBase");

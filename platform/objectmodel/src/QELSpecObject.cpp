@@ -2,6 +2,7 @@
 #include "QELSpecObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "LifeCycleObject.h"
@@ -412,8 +413,31 @@ bool QELSpecObject::IsAncestorOrSelf(const QELSpecObject* feature) const {
   return false;
 }
 
+namespace {
+
+// Starts above 1: callers use 1 for "no feature to compare with".
+std::atomic<int>& StampCounter() {
+  static std::atomic<int> counter{1};
+  return counter;
+}
+
+}  // namespace
+
+int QELSpecObject::NextStamp() { return ++StampCounter(); }
+
+void QELSpecObject::RestoreStamp(int stamp) {
+  if (stamp <= 0) return;
+  _stamp = stamp;
+  // Later stamps of the process stay above every stamp read.
+  std::atomic<int>& counter = StampCounter();
+  int current = counter.load();
+  while (current < stamp && !counter.compare_exchange_weak(current, stamp)) {
+  }
+}
+
 void QELSpecObject::Modified() {
   _upToDate = 0;
+  _stamp = NextStamp();
   Send(this, new QELModify(this, 1));
 }
 

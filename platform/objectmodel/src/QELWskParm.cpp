@@ -148,6 +148,7 @@ HRESULT QELWskParm::Fail(const QELUnicodeString& reason) {
 }
 
 void QELWskParm::Changed() {
+  _stamp = QELSpecObject::NextStamp();
   std::vector<Listener*> listeners = _listeners;
   for (Listener* listener : listeners)
     if (std::find(_listeners.begin(), _listeners.end(), listener) != _listeners.end())

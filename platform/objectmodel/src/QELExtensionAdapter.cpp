@@ -1,0 +1,3 @@
+#include "QELExtensionAdapter.h"
+
+QEL_IMPLEMENT_CLASS(QELExtensionAdapter, QELBaseUnknown, Implementation, "ObjectModelerBase", "QELNull")

@@ -11,31 +11,32 @@
 #include "QELPCurve_var.h"
 #include "QELTopologyHandles.h"
 
-class QELCurve;
+class QELEdge;
 class QELFace;
+class QELMathTransformation;
 class QELGeoFactory;
 
 struct DrwTestDrawItemOps {
-  HRESULT Slot00() { return E_NOTIMPL; }
+  HRESULT SetEdgeType(const char*) { return E_NOTIMPL; }
   HRESULT SetProvFaces(QELListPtr<QELFace>) { return E_NOTIMPL; }
-  HRESULT Slot02() { return E_NOTIMPL; }
+  HRESULT SetProvEdges(QELListPtr<QELEdge>) { return E_NOTIMPL; }
   HRESULT SetProduct(QELIProduct_var) { return E_NOTIMPL; }
-  HRESULT Slot04() { return E_NOTIMPL; }
+  HRESULT SetBody(QELBody_var) { return E_NOTIMPL; }
   HRESULT SetSectionData(QELISpecObject_var) { return E_NOTIMPL; }
   HRESULT SetGeom(QELPCurve_var) { return E_NOTIMPL; }
-  HRESULT Slot07() { return E_NOTIMPL; }
+  int SetMarked() { return 0; }
   HRESULT SetTransfo(QELISpecObject_var) { return E_NOTIMPL; }
-  QELCurve* GetGeom() { return nullptr; }
-  HRESULT Slot10() { return E_NOTIMPL; }
+  QELPCurve* GetGeom() { return nullptr; }
+  char GetEdgeType() { return 'r'; }
   QELListPtr<QELFace> GetProvFaces() { return {}; }
-  HRESULT Slot12() { return E_NOTIMPL; }
-  QELBaseUnknown_var GetProduct() { return {}; }
+  QELListPtr<QELEdge>* GetProvEdges() { return nullptr; }
+  QELIProduct_var GetProduct() { return {}; }
   QELBody_var GetBody() { return {}; }
   QELISpecObject_var GetSectionData() { return {}; }
   QELMathBox2D GetBox2D() { return {}; }
-  HRESULT Slot17() { return E_NOTIMPL; }
-  HRESULT Slot18() { return E_NOTIMPL; }
+  int GetCurveType() { return 0; }
+  int IsMarked() { return 0; }
   HRESULT InitProvFaces(QELGeoFactory*) { return E_NOTIMPL; }
-  HRESULT Slot20() { return E_NOTIMPL; }
-  HRESULT Slot21() { return E_NOTIMPL; }
+  HRESULT ResetProvenance() { return E_NOTIMPL; }
+  QELMathTransformation* GetTransfo() { return nullptr; }
 };

@@ -80,9 +80,6 @@ std::vector<std::string>& Isolated() {
 
 }  // namespace
 
-#define DRW_VIEW_SLOT(n) \
-  HRESULT Slot##n() { return E_NOTIMPL; }
-
 // The generated-view feature as view generation will offer it: its update computes the
 // view's result, here as the test asks.
 class DrwViewTestHlr : public QELDrwFeatureExt {
@@ -98,7 +95,9 @@ class DrwViewTestHlr : public QELDrwFeatureExt {
     QELDrwFeatureExt::Update();
   }
   QELBaseUnknown_var Build() { return {}; }
-  DRW_VIEW_SLOT(01) DRW_VIEW_SLOT(02) DRW_VIEW_SLOT(03)
+  QELBaseUnknown_var GetResult() { return QELBaseUnknown_var(this); }
+  bool HasGeneratedGeometry() { return false; }
+  void SetBuildFlag() {}
 };
 
 // A text that isolates itself (recording it), or, when its "Refuse" is set, refuses

@@ -275,6 +275,39 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
   // where the platform's constraints keep theirs.
   StartUp(catalog, DfDrwCst).AddAttribute("elts", K::List, K::SpecObject);
 
+  // Fill patterns: every kind has a comment; a hatching holds its first family of lines
+  // and owns its further families, each a hatching of its own.
+  for (const QELUnicodeString* pattern : {&DfPattern, &DfHatchingPattern, &DfDottingPattern, &DfColoringPattern})
+    StartUp(catalog, *pattern).AddAttribute("Comment", K::String);
+  StartUp(catalog, DfHatchingPattern)
+      .AddAttribute("Offset", K::Real)
+      .AddAttribute("Angle", K::Real)
+      .AddAttribute("Pitch", K::Real)
+      .AddAttribute("Texture", K::Integer)
+      .AddAttribute("Thikness", K::Integer)
+      .AddAttribute("Color", K::Integer)
+      .AddAttribute("Hatching", K::List, K::Component);
+  StartUp(catalog, DfDottingPattern)
+      .AddAttribute("Pitch", K::Real)
+      .AddAttribute("Brightness", K::Integer)
+      .AddAttribute("Color", K::Integer)
+      .AddAttribute("ZigZag", K::Boolean);
+  StartUp(catalog, DfColoringPattern).AddAttribute("Color", K::Integer);
+
+  // The pattern of a 3D part (and product) in the drawing: the part lives in another
+  // document; the table owns its pattern. Its stamp and choice flag are added when
+  // first written.
+  StartUp(catalog, DfPatternMappingTable)
+      .AddAttribute("Part", K::External)
+      .AddAttribute("Product", K::SpecObject)
+      .AddAttribute("Pattern", K::Component);
+
+  // The drafting side of a material, made in the material's own document: the pattern
+  // it proposes for the cut faces of its parts.
+  catalog.AddStartUp("DrwFeatureMaterial", "DrawingFeature")
+      .AddAttribute("Comment", K::String)
+      .AddAttribute("Pattern", K::SpecObject);
+
   StartUp(catalog, DfDrwMappingTable)
       .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)
       .AddAttribute(DrwAttrDrwElderFontName.ConvertToChar(), K::List, K::String)

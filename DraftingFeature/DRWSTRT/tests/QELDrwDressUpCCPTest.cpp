@@ -43,6 +43,7 @@
 #include "QELMathBox2D.h"
 #include "QELMathTransformation.h"
 #include "QELPathObject.h"
+#include "QELProductDocument.h"
 #include "QELSpecObject.h"
 #include "QELSurface.h"
 #include "QELTie.h"
@@ -82,7 +83,7 @@ QELBaseUnknown* Impl(const QELBaseUnknown_var& object) {
 struct DUCEdgeData {
   std::vector<QELFace*> faces;
   QELBody_var body;
-  QELBaseUnknown_var product;
+  QELIProduct_var product;
   QELIView_var view;
 };
 std::map<const QELBaseUnknown*, DUCEdgeData>& EdgeData() {
@@ -102,7 +103,7 @@ class DUCTestEdge : public QELBaseUnknown, public DrwTestDrawItemOps {
     for (QELFace* face : Data().faces) faces.Append(face);
     return faces;
   }
-  QELBaseUnknown_var GetProduct() { return Data().product; }
+  QELIProduct_var GetProduct() { return Data().product; }
   QELBody_var GetBody() { return Data().body; }
   QELIView_var GetParentView() { return Data().view; }
 };
@@ -233,7 +234,7 @@ class DrwDressUpCCPTest : public ::testing::Test {
     return view;
   }
   QELISpecObject_var Edge(const QELIView_var& view, std::vector<QELFace*> faces,
-                          QELBaseUnknown_var product = {}) {
+                          QELIProduct_var product = {}) {
     QELISpecObject_var edge = Make("DUCTestEdge");
     EdgeData()[edge->GetImpl()] = {std::move(faces), _body, product, view};
     return edge;
@@ -504,7 +505,13 @@ const EdgeCase EdgeCases[] = {
 };
 
 TEST_F(DrwDressUpCCPTest, GeneratedEdgesResolveToAConnectorOnTheirFace) {
-  QELISpecObject_var product = Make("DUCTestPlain");
+  // The edges come from a product of an assembly; the edges' records let it go first.
+  std::unique_ptr<QELDocument, void (*)(QELDocument*)> assembly(QELProductDocument::Create(), [](QELDocument* d) {
+    EdgeData().clear();
+    d->Release();
+  });
+  QELIProduct_var product(QELProductDocument::AddProduct(assembly.get(), "Instance", QELILinkableObject_var()));
+  ASSERT_TRUE(product);
   for (const EdgeCase& c : EdgeCases) {
     SCOPED_TRACE(c.name);
     QELIView_var view = View(*c.plane);

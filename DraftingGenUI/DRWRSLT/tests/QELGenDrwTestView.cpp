@@ -1,0 +1,136 @@
+#include "QELGenDrwTestView.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "QELCatalog.h"
+#include "QELContainer.h"
+#include "QELDocument.h"
+#include "QELEarlySpecAttr.h"
+#include "QELGenDrwTestHlr.h"
+#include "QELICatalogManager.h"
+#include "QELISpecAttrKey.h"
+#include "QELSpecObject.h"
+
+namespace {
+
+QELContainer* DrawingContainer(QELDocument* document) {
+  for (QELBaseUnknown* member : document->GetCompoundContainer()->Members())
+    if (QELContainer* c = QELContainer::FromObject(member); c && c->Name() == "QELDrwCont")
+      return c;
+  return nullptr;
+}
+
+// The first stand-in of the drawing container.
+QELISpecObject_var FindGenerated(QELDocument* document) {
+  QELContainer* container = DrawingContainer(document);
+  if (!container) return {};
+  for (QELBaseUnknown* member : container->Members())
+    if (QELSpecObject* f = QELSpecObject::FromObject(member);
+        f && f->Type() == QELGenDrwTestHlr::Type())
+      return QELISpecObject_var(member);
+  return {};
+}
+
+QELISpecAttrKey_var KeyOf(const QELISpecObject_var& feature, const char* name) {
+  QELSpecObject* f = QELSpecObject::FromObject(feature);
+  return f ? QELISpecAttrKey_var(f->GetAttrKey(name), QELAdopt) : QELISpecAttrKey_var();
+}
+
+std::string ScratchPath() {
+  static int count = 0;
+  return (std::filesystem::temp_directory_path() /
+          ("qel-gendrw-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".qeldrw"))
+      .string();
+}
+
+}  // namespace
+
+QELGenDrwTestView::QELGenDrwTestView() {
+  _view = _sample.AddView(1, 200., 160.);
+  QELICatalogManager_var manager(_sample.Container());
+  void* catalog = nullptr;
+  if (manager &&
+      SUCCEEDED(manager->LoadCatalog(QELGenDrwTestHlr::Catalog(), "QELIContainer", &catalog)) &&
+      catalog)
+    static_cast<QELBaseUnknown*>(catalog)->Release();
+  QELISpecObject_var viewFeature(_view);
+  if (!viewFeature) return;
+  _container = QELIContainer_var(viewFeature->GetFeatContainer(), QELAdopt);
+  void* found = nullptr;
+  if (FAILED(QELFindStartUp("QELISpecObject", QELUnicodeString(QELGenDrwTestHlr::Type()),
+                            QELUnicodeString(), _container, &found)) ||
+      !found)
+    return;
+  QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+  _generated =
+      QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+  QELSpecObject* view = QELSpecObject::FromObject(viewFeature);
+  view->SetSpecObject(KeyOf(viewFeature, "HlrViewattr"), _generated, 0);
+}
+
+QELGenDrwTestView::~QELGenDrwTestView() = default;
+
+QELDocument* QELGenDrwTestView::Document() const { return _sample.Document(); }
+
+HRESULT QELGenDrwTestView::AddToGeneratedGeometry(const QELBaseUnknown_var& item) {
+  QELISpecObject_var feature(item);
+  QELSpecObject* generated = QELSpecObject::FromObject(_generated);
+  if (!feature || !generated) return E_INVALIDARG;
+  return generated->SetSpecObject(KeyOf(_generated, "GeneratedGeometry"), feature, 0);
+}
+
+QELGenDrwReadView QELGenDrwTestView::SaveAndRead() {
+  std::string path = ScratchPath();
+  Document()->Save(QELUnicodeString(path.c_str()));
+  return QELGenDrwReadView(QELDocument::Read(QELUnicodeString(path.c_str())), path);
+}
+
+QELGenDrwReadView::QELGenDrwReadView(QELDocument* document, std::string path)
+    : _document(document), _path(std::move(path)) {
+  if (!_document) return;
+  _generated = FindGenerated(_document);
+  if (_generated) _view = QELIView_var(QELISpecObject_var(_generated->GetFather(), QELAdopt));
+}
+
+QELGenDrwReadView::QELGenDrwReadView(QELGenDrwReadView&& other) noexcept
+    : _document(std::exchange(other._document, nullptr)),
+      _path(std::exchange(other._path, std::string())),
+      _generated(std::move(other._generated)),
+      _view(std::move(other._view)) {}
+
+QELGenDrwReadView::~QELGenDrwReadView() {
+  _view = QELIView_var();
+  _generated = QELISpecObject_var();
+  if (_document) {
+    _document->Close();
+    _document->Release();
+  }
+  if (_path.empty()) return;
+  QELDocument::RemoveOpen(QELUnicodeString(_path.c_str()));
+  std::error_code ignored;
+  std::filesystem::remove(_path, ignored);
+}
+
+QELListValQELBaseUnknown_var QELGenDrwReadView::GeneratedGeometry() const {
+  QELListValQELBaseUnknown_var items;
+  QELSpecObject* generated = QELSpecObject::FromObject(_generated);
+  QELISpecAttrKey_var key = KeyOf(_generated, "GeneratedGeometry");
+  if (!generated || !key) return items;
+  for (int i = 1; i <= generated->GetListSize(key); ++i)
+    items.Append(
+        QELBaseUnknown_var(QELISpecObject_var(generated->GetSpecObject(key, i), QELAdopt)));
+  return items;
+}
+
+QELEarlySpecAttr* QELGenDrwReadView::FindLight(const char* type, int nth) const {
+  QELContainer* container = _document ? DrawingContainer(_document) : nullptr;
+  if (!container) return nullptr;
+  for (QELBaseUnknown* member : container->Members())
+    if (QELEarlySpecAttr* f = QELEarlySpecAttr::FromObject(member);
+        f && f->Type() == type && --nth == 0)
+      return f;
+  return nullptr;
+}

@@ -1,0 +1,84 @@
+// The drawing the view-generation tests start from: the sample drawing, one view on
+// its sheet, and under the view a stand-in of its generative view feature
+// (QELGenDrwTestHlr), the father of the generated objects the tests make.
+//
+// How a generated object gets its father: the platform makes a feature the father of
+// the features it holds as components (a component attribute, single or list), and
+// of nothing else; light-weight features are no exception. The stand-in is a
+// component of the view's "HlrViewattr", so its father is the view; an object added
+// with AddToGeneratedGeometry becomes a component of the stand-in's list
+// "GeneratedGeometry", so its father is the stand-in, as the generative view feature
+// will hold its items. References ("ProductList", "TransfoList") give no father.
+//
+// The view's QELIDrwResult::GetResult answers the stand-in, which answers
+// QELIHlrView (GetDrawItems, GetDrawShapes from "GeneratedGeometry") and
+// QELIDftGenProductList.
+#pragma once
+
+#include <string>
+
+#include "QELDrwSampleDrawing.h"
+#include "QELIContainer.h"
+#include "QELISpecObject.h"
+#include "QELIView.h"
+#include "QELListValQELBaseUnknown_var.h"
+
+class QELDocument;
+class QELEarlySpecAttr;
+
+// A drawing document saved and read again, with the objects of the fixture found in
+// it. Owns the read document and closes it.
+class QELGenDrwReadView {
+ public:
+  // Takes the document read from path; the file goes with the object.
+  QELGenDrwReadView(QELDocument* document, std::string path);
+  ~QELGenDrwReadView();
+  QELGenDrwReadView(QELGenDrwReadView&& other) noexcept;
+  QELGenDrwReadView(const QELGenDrwReadView&) = delete;
+  QELGenDrwReadView& operator=(const QELGenDrwReadView&) = delete;
+  QELGenDrwReadView& operator=(QELGenDrwReadView&&) = delete;
+
+  QELDocument* Document() const { return _document; }
+  // The read stand-in and its father, the read view; empty when not found.
+  const QELISpecObject_var& GeneratedFeature() const { return _generated; }
+  const QELIView_var& View() const { return _view; }
+  // The read "GeneratedGeometry", in order.
+  QELListValQELBaseUnknown_var GeneratedGeometry() const;
+  // The nth (from 1) light-weight feature of that type in the read drawing container,
+  // in member order; null when there is none.
+  QELEarlySpecAttr* FindLight(const char* type, int nth = 1) const;
+
+ private:
+  QELDocument* _document = nullptr;
+  std::string _path;
+  QELISpecObject_var _generated;
+  QELIView_var _view;
+};
+
+class QELGenDrwTestView {
+ public:
+  QELGenDrwTestView();
+  ~QELGenDrwTestView();
+  QELGenDrwTestView(const QELGenDrwTestView&) = delete;
+  QELGenDrwTestView& operator=(const QELGenDrwTestView&) = delete;
+
+  QELDrwSampleDrawing& Sample() { return _sample; }
+  QELDocument* Document() const;
+  const QELIView_var& View() const { return _view; }
+  // The view's feature container, where generated objects are made (give it to a
+  // QELEarlyFeatContainer).
+  const QELIContainer_var& Container() const { return _container; }
+  // The stand-in generative view feature.
+  const QELISpecObject_var& GeneratedFeature() const { return _generated; }
+  // Appends the feature to the stand-in's "GeneratedGeometry" as a component.
+  HRESULT AddToGeneratedGeometry(const QELBaseUnknown_var& item);
+  // Saves the drawing document to a temporary file (removed at once) and reads it
+  // into a new document.
+  QELGenDrwReadView SaveAndRead();
+
+ private:
+  QELDrwSampleDrawing _sample;
+  QELIView_var _view;
+  QELIContainer_var _container;
+  QELISpecObject_var _generated;
+};

@@ -308,6 +308,16 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("Comment", K::String)
       .AddAttribute("Pattern", K::SpecObject);
 
+  // The table of user changes of a generative view's generated items, and its elements:
+  // the faces an item came from (connectors, or links to Elder faces), its deletion.
+  catalog.AddStartUp("GenItemMappingTable", "DrawingFeature")
+      .AddAttribute("ListOfGME", K::List, K::Component);
+  catalog.AddStartUp("GenItemMappingElt", "DrawingFeature")
+      .AddAttribute("DeletedByUser", K::Integer)
+      .AddAttribute("Link3DGeometry", K::List, K::Component)
+      .AddAttribute("LinkElder", K::List, K::External)
+      .AddAttribute("LinkToProduct", K::External);
+
   StartUp(catalog, DfDrwMappingTable)
       .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)
       .AddAttribute(DrwAttrDrwElderFontName.ConvertToChar(), K::List, K::String)

@@ -9,3 +9,13 @@ QELTrace& GenDrwErrTrace() {
   static QELTrace* trace = new QELTrace("GEN_DRW_ERR", "", "STDERR", 1024);
   return *trace;
 }
+
+QELTrace& DrwRsltTrace() {
+  static QELTrace* trace = new QELTrace("DRWRSLT", "[DRWRSLT] ", "STDERR", 1024);
+  return *trace;
+}
+
+QELTrace& DrwErrorTrace() {
+  static QELTrace* trace = new QELTrace("DRWERROR", "[DRWERROR] ", "STDERR", 1024);
+  return *trace;
+}

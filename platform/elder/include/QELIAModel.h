@@ -1,6 +1,7 @@
 // An Elder model: the file a legacy drawing was read from (its "gimpath") and the
 // duplication state of its entities. A paste that converted entities of the model
-// calls InitDuplicate, so that a next paste duplicates them afresh.
+// calls InitDuplicate, so that a next paste duplicates them afresh; GarbageCollector
+// forgets the duplication state once the copies are no longer needed.
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -22,6 +23,16 @@ class QELIAModel : public QELBaseUnknown {
   void InitDuplicate() { ++_duplicateCount; }
   // How many duplications were started.
   int GetDuplicateCount() const { return _duplicateCount; }
+  // Forgets the duplication state (the count of duplications started goes back to 0)
+  // and records mode, so that the last collection can be told.
+  void GarbageCollector(int mode) {
+    _duplicateCount = 0;
+    _lastCollectorMode = mode;
+    ++_collectorCount;
+  }
+  // How many collections ran, and the mode of the last (-1 before any).
+  int GetCollectorCount() const { return _collectorCount; }
+  int GetLastCollectorMode() const { return _lastCollectorMode; }
   // A new entity identifier of the model, counting from 1.
   int NextJele() { return ++_lastJele; }
 
@@ -29,4 +40,6 @@ class QELIAModel : public QELBaseUnknown {
   QELUnicodeString _path;
   int _duplicateCount = 0;
   int _lastJele = 0;
+  int _collectorCount = 0;
+  int _lastCollectorMode = -1;
 };

@@ -112,10 +112,17 @@ class QELVolume : public QELCell {
   int GetDimension() const override { return 3; }
 };
 
+// The class identifier a body answers with itself (objects standing for a body, such
+// as an Elder solid, answer it with theirs).
+QEL_DEFINE_IID(QELBody, "D5CC6B50-4A39-0000-0280-020B41000010");
+
 // A body: solids, a skin (faces), wires or points, with all its cells.
 class QELBody : public QELTopObject {
   QEL_DECLARE_CLASS
  public:
+  static const IID& ClassId() { return IID_QELBody; }
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  using QELBaseUnknown::QueryInterface;
   int GetDimension() const override;
   // Also a kind of "QELCXBody": every body is the modeler's own topology.
   int IsAKindOf(const char* name) const override;

@@ -1,7 +1,8 @@
 // The base of every geometric and topological object of the geometry stand-in:
 // reference counted, owned by one factory, and known there by an integer
 // persistent tag that lives as long as the object and finds it again. Every one
-// answers QELIVexoObject (its tag) and QELIGenericNamed (its naming state).
+// answers QELIVexoObject (its tag), QELIGenericNamed (its naming state) and
+// QELIGraphicProperties (whether it is shown).
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -28,6 +29,13 @@ class QELGeometry : public QELBaseUnknown {
   }
   int GetNamingState() const { return _namingState; }
 
+  // QELIGraphicProperties: 1 (shown) until set; any non-zero value shows.
+  int GetShow() const { return _show; }
+  HRESULT SetShow(int show) {
+    _show = show ? 1 : 0;
+    return S_OK;
+  }
+
  protected:
   explicit QELGeometry(QELGeoFactory* factory);
   ~QELGeometry() override;
@@ -37,4 +45,5 @@ class QELGeometry : public QELBaseUnknown {
   QELGeoFactory* _factory = nullptr;
   ULONG _tag = 0;
   int _namingState = -1;
+  int _show = 1;
 };

@@ -28,6 +28,14 @@ int QELFace::IsAKindOf(const char* name) const {
   return (name && std::strcmp(name, "QELCXFace") == 0) || QELCell::IsAKindOf(name);
 }
 
+HRESULT QELBody::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_POINTER;
+  if (iid != IID_QELBody) return QELTopObject::QueryInterface(iid, out);
+  AddRef();
+  *out = this;
+  return S_OK;
+}
+
 int QELBody::IsAKindOf(const char* name) const {
   return (name && std::strcmp(name, "QELCXBody") == 0) || QELTopObject::IsAKindOf(name);
 }

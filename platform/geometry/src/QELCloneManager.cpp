@@ -50,6 +50,8 @@ HRESULT QELCloneManager::Run() {
         BRepBuilderAPI_Transform transform(QELOccShape(t), trsf, Standard_True);
         image = QELOccMakeBody(_factory, transform.Shape());
       }
+      // A copy stands for its source: a hidden source gives a hidden copy.
+      if (image) image->SetShow(g->GetShow());
       _images.push_back(image);
     }
   } catch (const Standard_Failure& failure) {

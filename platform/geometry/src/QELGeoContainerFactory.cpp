@@ -1,4 +1,5 @@
-// The geometry factory of a document's "VexoGeom" container: the container answers the
+// The geometry factory of a document's "VexoGeom" container (and of a "QELSOLCR"
+// container, where copies of an Elder model's solids are made): the container answers the
 // factory's class identifier with one factory of its own (tolerance 0.001), made on
 // first demand and kept while the container lives, and QELIPersistentContent with the
 // saved form of that factory. A caller's reference keeps the factory alive after the
@@ -50,7 +51,7 @@ class QELGeoContainerFactory : public QELBaseUnknown, public QELTieCore {
 };
 
 QEL_IMPLEMENT_CLASS(QELGeoContainerFactory, QELBaseUnknown, DataExtension, "QELGeometry",
-                    "VexoGeom")
+                    "VexoGeom", "QELSOLCR")
 
 namespace {
 

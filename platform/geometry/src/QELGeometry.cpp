@@ -2,12 +2,14 @@
 
 #include "QELOccBridge.h"
 #include "TIE_QELIGenericNamed.h"
+#include "TIE_QELIGraphicProperties.h"
 #include "TIE_QELIVexoObject.h"
 
 QEL_IMPLEMENT_CLASS(QELGeometry, QELBaseUnknown, Implementation, "QELGeometry")
 
 QEL_TIE(QELIVexoObject, QELGeometry, 6);
 QEL_TIE(QELIGenericNamed, QELGeometry, 6);
+QEL_TIE(QELIGraphicProperties, QELGeometry, 6);
 
 QELGeometry::QELGeometry(QELGeoFactory* factory) : _factory(factory) {
   if (!factory) return;

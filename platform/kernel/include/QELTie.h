@@ -63,6 +63,8 @@ class QELObjectTie : public Itf, public QELTieCore {
   HRESULT QueryInterface(const IID& iid, void** out) override { return Tie_Query(_link, iid, out); }
   using QELBaseUnknown::QueryInterface;
   QELMetaClass* GetMetaObject() const override { return _link.object->GetMetaObject(); }
+  // The object's own answer: documents, containers and features answer their type too.
+  int IsAKindOf(const char* name) const override { return _link.object->IsAKindOf(name); }
 
   void* TieInterface(const IID& asked) override { return QELUpcast<Itf>(this, asked); }
   ULONG TieAddRef() override { return this->AddRef(); }

@@ -5,7 +5,10 @@
 #include "QELContainer.h"
 #include "QELDocument.h"
 #include "QELIContainer.h"
+#include "QELIMovable.h"
 #include "QELIProduct.h"
+#include "QELISpecAttrKey.h"
+#include "QELMathTransformation.h"
 #include "QELMechDocuments.h"
 #include "QELSpecObject.h"
 
@@ -13,9 +16,15 @@ namespace {
 
 using Doc = QELProductDocument;
 
+// Every product is of the assembly type "ASMPRODUCT", so that what serves that type
+// serves every product.
 void DefineProductCatalog(QELCatalogDefinition& catalog) {
-  catalog.AddStartUp(Doc::ProductStartUp, "QELSpecObject")
-      .AddAttribute("ShapeRepresentation", QELAttrKind::External);
+  catalog.AddStartUp(Doc::ProductType, "QELSpecObject");
+  catalog.AddStartUp(Doc::ProductStartUp, Doc::ProductType)
+      .AddAttribute("ShapeRepresentation", QELAttrKind::External)
+      .AddAttribute("Children", QELAttrKind::List, QELAttrKind::Component)
+      .AddAttribute("Position", QELAttrKind::List, QELAttrKind::Real)
+      .AddAttribute("ShowMode", QELAttrKind::Integer);
 }
 
 void InitProductDocument(QELDocument* document) {
@@ -40,11 +49,31 @@ QELContainer* QELProductDocument::GetProductContainer(QELDocument* document) {
 
 QELISpecObject_var QELProductDocument::AddProduct(QELDocument* assembly, const char* name,
                                                   const QELILinkableObject_var& representation) {
-  QELISpecObject_var product = QELMechNewFeature(GetProductContainer(assembly), ProductStartUp, name);
+  QELISpecObject_var product =
+      QELMechNewFeature(GetProductContainer(assembly), ProductStartUp, name);
   if (product && representation &&
       FAILED(QELIProduct_var(product)->SetShapeRepresentation(representation))) {
     if (QELSpecObject* made = QELSpecObject::FromObject(product)) made->remove(0);
     return {};
   }
   return product;
+}
+
+QELISpecObject_var QELProductDocument::AddChild(const QELISpecObject_var& parent, const char* name,
+                                                const QELILinkableObject_var& representation,
+                                                const QELMathTransformation& position) {
+  QELSpecObject* father = QELSpecObject::FromObject(parent);
+  if (!father || !father->IsAKindOf(ProductType)) return {};
+  QELISpecObject_var child = QELMechNewFeature(father->Container(), ProductStartUp, name);
+  QELSpecObject* made = QELSpecObject::FromObject(child);
+  if (!made) return {};
+  QELISpecAttrKey_var children(father->GetAttrKey("Children"), QELAdopt);
+  bool placed = children && SUCCEEDED(father->SetSpecObject(children, child, 0)) &&
+                SUCCEEDED(QELIMovable_var(child)->SetPosition(position));
+  if (!placed ||
+      (representation && FAILED(QELIProduct_var(child)->SetShapeRepresentation(representation)))) {
+    made->remove(0);
+    return {};
+  }
+  return child;
 }

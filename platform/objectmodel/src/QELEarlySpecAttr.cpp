@@ -156,7 +156,9 @@ void QELEarlySpecAttr::remove(int mode) {
 }
 
 void QELEarlySpecAttr::remove(int mode, int freeBlocks) {
-  remove(mode);
+  // The feature's own removal, not a derived class's: a derived remove that ends by
+  // calling this one would otherwise be called again and stop at its own guard.
+  QELEarlySpecAttr::remove(mode);
   if (!freeBlocks) return;
   _current = nullptr;
   _attributes.clear();

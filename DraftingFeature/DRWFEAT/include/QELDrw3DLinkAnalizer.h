@@ -1,0 +1,70 @@
+// Reads the link of a view (or of any linkable object) to its 3D document: the kind
+// of document, its root container, a part's tools and bodies, an Elder model's
+// solids and domains, and the document's 3D box. Built on the fly by its users; what
+// it computes once stays until it is destroyed, so callers build a new one for fresh
+// answers.
+#pragma once
+
+#include <memory>
+
+#include "QELIContainer.h"
+#include "QELILinkableObject.h"
+#include "QELISpecObject.h"
+#include "QELIView.h"
+#include "QELListValQELBaseUnknown_var.h"
+#include "QELMathBox.h"
+#include "QELString.h"
+
+class QELDocument;
+
+class QELDrw3DLinkAnalizer {
+ public:
+  enum DocumentType { Part = 0, Product = 1, ElderModel = 2, Other = 3 };
+
+  explicit QELDrw3DLinkAnalizer(const QELIView_var& view);
+  explicit QELDrw3DLinkAnalizer(const QELILinkableObject_var& linkable);
+  QELDrw3DLinkAnalizer(const QELDrw3DLinkAnalizer&) = delete;
+  QELDrw3DLinkAnalizer& operator=(const QELDrw3DLinkAnalizer&) = delete;
+  virtual ~QELDrw3DLinkAnalizer();
+
+  // The generation context name ("Unfolded" for unfolded views); empty by default.
+  void SetContext(const char* name);
+  // 0 part, 1 product, 2 Elder model, 3 no usable link.
+  int GetDocumentType() const { return _kind; }
+  QELILinkableObject_var GetLinkable() const { return _linkable; }
+  QELIContainer_var GetRootContainer() const { return _rootContainer; }
+  QELDocument* GetDocument() const { return _document; }
+  // The part feature of a part document; empty for other kinds.
+  QELISpecObject_var GetPrtPart() const;
+  // A part's tools, each followed by its bodies (solid, finite); computed once.
+  HRESULT GetListOfToolsAndBodies(QELListValQELBaseUnknown_var& list);
+  // An Elder model's (solid, Fr domain) pairs; filter 1 keeps shown solids only and
+  // is cached, filter 0 scans again at every call.
+  QELListValQELBaseUnknown_var GetSolidAndFr(int filter);
+  QELListValQELBaseUnknown_var GetFr(int filter);
+  QELListValQELBaseUnknown_var GetSolid(int filter);
+  // The document's 3D box; empty when there is no model. The first call decides it.
+  QELMathBox Get3DEncumbrancy(int filter);
+  // The update stamp of a part document's part feature: 0 on success; 3 without
+  // link, -1 for a part without part feature and for models and products, whose
+  // stamps the view's link check reads itself (the stamp then 0).
+  int Get3DTimeStamp(long& stamp);
+
+ private:
+  void Link();
+  void ComputeToolsAndBodies();
+  void FillModelCaches();
+  QELMathBox PartBox();
+
+  QELIView_var _view;
+  QELILinkableObject_var _linkable;
+  QELIContainer_var _rootContainer;
+  QELDocument* _document = nullptr;
+  int _kind = Other;
+  QELString _context;
+  std::unique_ptr<QELListValQELBaseUnknown_var> _solidsAndFr;
+  std::unique_ptr<QELListValQELBaseUnknown_var> _frCache;
+  std::unique_ptr<QELListValQELBaseUnknown_var> _solidCache;
+  std::unique_ptr<QELListValQELBaseUnknown_var> _toolsAndBodies;
+  std::unique_ptr<QELMathBox> _box;
+};

@@ -1,0 +1,189 @@
+#include "QELDrw3DLinkAnalizer.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "QELCell.h"
+#include "QELDocument.h"
+#include "QELDrwModelServices.h"
+#include "QELElderModelDocument.h"
+#include "QELEnv.h"
+#include "QELIPrtContainer.h"
+#include "QELIPrtPart.h"
+#include "QELTrace.h"
+
+namespace {
+
+QELTrace& LinkTrace() {
+  static QELTrace trace("DRWBREP", "[DRWBREP] ", "STDERR", 1024);
+  return trace;
+}
+
+QELTrace& PerfTrace() {
+  static QELTrace trace("GEN_DRW_PERF", "", "STDERR", 1024);
+  return trace;
+}
+
+const char* const LinkText =
+    "QELDrw3DLinkAnalizer::QELDrw3DLinkAnalizer(QELIView_var iView) -----> ";
+
+QELTopObject* TopologyOf(const QELBaseUnknown_var& object) {
+  return object ? dynamic_cast<QELTopObject*>(object->GetImpl()) : nullptr;
+}
+
+// Bodies that a view can draw: of dimension 2 or 3 (wires and points are left out).
+bool IsAcceptedBody(const QELBaseUnknown_var& object) {
+  auto* body = object ? dynamic_cast<QELBody*>(object->GetImpl()) : nullptr;
+  return body && body->GetDimension() > 1;
+}
+
+}  // namespace
+
+QELDrw3DLinkAnalizer::QELDrw3DLinkAnalizer(const QELIView_var& view)
+    : _view(view), _linkable(view ? view->GetDoc() : QELILinkableObject_var()) {
+  Link();
+}
+
+QELDrw3DLinkAnalizer::QELDrw3DLinkAnalizer(const QELILinkableObject_var& linkable)
+    : _linkable(linkable) {
+  Link();
+}
+
+QELDrw3DLinkAnalizer::~QELDrw3DLinkAnalizer() = default;
+
+void QELDrw3DLinkAnalizer::Link() {
+  if (!_linkable) {
+    LinkTrace().TraPrint("%sImpossible de recuperer le lien 3D", LinkText);
+    return;
+  }
+  _document = _linkable->GetDocument();
+  if (!_document) return;
+  if (_document->IsAKindOf("QELProduct") || _document->IsAKindOf("QELPart")) {
+    _kind = _document->IsAKindOf("QELPart") ? Part : Product;
+    _rootContainer = QELIContainer_var(
+        static_cast<QELIContainer*>(_document->GetRootContainer("QELIContainer")), QELAdopt);
+  } else if (_document->IsAKindOf(QELElderModelDocument::DocumentType)) {
+    _kind = ElderModel;
+    _rootContainer = QELIContainer_var(QELElderModelDocument::GetModelContainer(_document));
+  } else {
+    LinkTrace().TraPrint("%sLa vue pointe sur un Document de type inconnu : %s", LinkText,
+                         _document->GetType().ToUTF8().c_str());
+    _document = nullptr;
+  }
+}
+
+void QELDrw3DLinkAnalizer::SetContext(const char* name) { _context = name ? name : ""; }
+
+QELISpecObject_var QELDrw3DLinkAnalizer::GetPrtPart() const {
+  if (_kind != Part || !_document) return QELISpecObject_var();
+  QELIPrtContainer_var container(
+      static_cast<QELIPrtContainer*>(_document->GetRootContainer("QELIPrtContainer")), QELAdopt);
+  return container ? container->GetPart() : QELISpecObject_var();
+}
+
+// The part feature is the tool that owns the part's bodies.
+void QELDrw3DLinkAnalizer::ComputeToolsAndBodies() {
+  auto wall = std::chrono::steady_clock::now();
+  std::clock_t cpu = std::clock();
+  _toolsAndBodies = std::make_unique<QELListValQELBaseUnknown_var>();
+  QELISpecObject_var part = GetPrtPart();
+  QELIPrtPart_var bodies(part);
+  if (bodies) {
+    _toolsAndBodies->Append(part);
+    QELListValQELBaseUnknown_var results;
+    bodies->GetBodies(results);
+    for (const QELBaseUnknown_var& body : results)
+      if (IsAcceptedBody(body)) _toolsAndBodies->Append(body);
+  }
+  long cpuMs = static_cast<long>((std::clock() - cpu) * 1000 / CLOCKS_PER_SEC);
+  long wallMs = static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wall)
+          .count());
+  PerfTrace().TraPrint(
+      "GEN_DRW_PERF : QELDrw3DLinkAnalizer::ComputeToolsAndBodies : Temps scanne de la part : "
+      "cpu=%ld ell=%ld",
+      cpuMs, wallMs);
+}
+
+HRESULT QELDrw3DLinkAnalizer::GetListOfToolsAndBodies(QELListValQELBaseUnknown_var& list) {
+  if (!_toolsAndBodies) ComputeToolsAndBodies();
+  list = *_toolsAndBodies;
+  return S_OK;
+}
+
+void QELDrw3DLinkAnalizer::FillModelCaches() {
+  _solidsAndFr = std::make_unique<QELListValQELBaseUnknown_var>(
+      GetSolidAndFrFromModelContainer(GetMasterContainerFromModel(_rootContainer), 1));
+  _frCache = std::make_unique<QELListValQELBaseUnknown_var>();
+  _solidCache = std::make_unique<QELListValQELBaseUnknown_var>();
+  for (int k = 1; 2 * k <= _solidsAndFr->Size(); ++k) {
+    _frCache->Append((*_solidsAndFr)[2 * k]);
+    _solidCache->Append((*_solidsAndFr)[2 * k - 1]);
+  }
+}
+
+QELListValQELBaseUnknown_var QELDrw3DLinkAnalizer::GetSolidAndFr(int filter) {
+  if (_kind != ElderModel) return QELListValQELBaseUnknown_var();
+  if (!filter)
+    return GetSolidAndFrFromModelContainer(GetMasterContainerFromModel(_rootContainer), 0);
+  if (!_solidsAndFr) FillModelCaches();
+  return *_solidsAndFr;
+}
+
+namespace {
+// Items first, first + 2, ... of a pair list.
+QELListValQELBaseUnknown_var EveryOther(const QELListValQELBaseUnknown_var& pairs, int first) {
+  QELListValQELBaseUnknown_var items;
+  for (int i = first; i <= pairs.Size(); i += 2) items.Append(pairs[i]);
+  return items;
+}
+}  // namespace
+
+QELListValQELBaseUnknown_var QELDrw3DLinkAnalizer::GetFr(int filter) {
+  if (_kind != ElderModel) return QELListValQELBaseUnknown_var();
+  if (!filter) return EveryOther(GetSolidAndFr(0), 2);
+  if (!_frCache) FillModelCaches();
+  return *_frCache;
+}
+
+QELListValQELBaseUnknown_var QELDrw3DLinkAnalizer::GetSolid(int filter) {
+  if (_kind != ElderModel) return QELListValQELBaseUnknown_var();
+  if (!filter) return EveryOther(GetSolidAndFr(0), 1);
+  if (!_solidCache) FillModelCaches();
+  return *_solidCache;
+}
+
+namespace {
+void UniteBoxes(const QELListValQELBaseUnknown_var& objects, QELMathBox& box) {
+  for (const QELBaseUnknown_var& object : objects) {
+    QELTopObject* topology = TopologyOf(object);
+    QELMathBox one;
+    if (topology && SUCCEEDED(topology->GetBoundingBox(one)) && !one.IsEmpty()) box.AddInside(one);
+  }
+}
+}  // namespace
+
+QELMathBox QELDrw3DLinkAnalizer::Get3DEncumbrancy(int filter) {
+  if (_box) return *_box;
+  QELMathBox box;
+  if (_kind == Part) {
+    QELListValQELBaseUnknown_var toolsAndBodies;
+    GetListOfToolsAndBodies(toolsAndBodies);
+    UniteBoxes(toolsAndBodies, box);
+  } else if (_kind == ElderModel) {
+    // The filter 0 reads the model afresh; every caller in the drafting code passes 1.
+    UniteBoxes(GetFr(filter), box);
+  }
+  if (!box.IsEmpty()) _box = std::make_unique<QELMathBox>(box);
+  return box;
+}
+
+int QELDrw3DLinkAnalizer::Get3DTimeStamp(long& stamp) {
+  stamp = 0;
+  if (_kind == Other) return 3;
+  if (_kind != Part) return -1;  // model and product stamps are read by the view's link check
+  QELISpecObject_var part = GetPrtPart();
+  if (!part) return -1;
+  stamp = part->GetStamp();
+  return 0;
+}

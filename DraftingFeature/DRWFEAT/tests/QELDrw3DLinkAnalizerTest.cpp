@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "QELCell.h"
+#include "QELDocument.h"
+#include "QELDrw3DLinkAnalizer.h"
+#include "QELDrwModelServices.h"
+#include "QELDrwSampleDrawing.h"
+#include "QELElderModelDocument.h"
+#include "QELGeoFactory.h"
+#include "QELGeometry.h"
+#include "QELIFactoryOfContainers.h"
+#include "QELIPrtPart.h"
+#include "QELPartFeatureDocument.h"
+#include "QELTrace.h"
+#include "QELVexoJournalList.h"
+
+namespace {
+
+// Collects "DRWBREP" while it lives.
+class LinkTraceSink {
+ public:
+  LinkTraceSink() {
+    QELTrace::SetSink(&_sink);
+    QELTrace::Enable("DRWBREP", 9);
+  }
+  ~LinkTraceSink() {
+    QELTrace::SetSink(nullptr);
+    QELTrace::Enable("DRWBREP", 0);
+  }
+  LinkTraceSink(const LinkTraceSink&) = delete;
+  LinkTraceSink& operator=(const LinkTraceSink&) = delete;
+  std::string Text() const { return _sink.str(); }
+
+ private:
+  std::ostringstream _sink;
+};
+
+TEST(QELDrw3DLinkAnalizer, AViewWithoutLinkHasNoUsableDocument) {
+  QELDrwSampleDrawing sample;
+  QELIView_var view = sample.AddView(0, 100., 100.);
+  ASSERT_TRUE(view);
+  LinkTraceSink trace;
+  QELDrw3DLinkAnalizer analyser(view);
+  EXPECT_EQ(analyser.GetDocumentType(), 3);
+  EXPECT_NE(trace.Text().find("Impossible de recuperer le lien 3D"), std::string::npos);
+  EXPECT_FALSE(analyser.GetPrtPart());
+  EXPECT_TRUE(analyser.Get3DEncumbrancy(1).IsEmpty());
+  QELListValQELBaseUnknown_var list;
+  EXPECT_EQ(analyser.GetListOfToolsAndBodies(list), S_OK);
+  EXPECT_EQ(list.Size(), 0);
+  long stamp = 7;
+  EXPECT_EQ(analyser.Get3DTimeStamp(stamp), 3);
+  EXPECT_EQ(stamp, 0);
+}
+
+TEST(QELDrw3DLinkAnalizer, APartGivesItsPartThenItsBodiesAndTheirBox) {
+  QELDocument* document = QELPartFeatureDocument::Create();
+  std::string error;
+  ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
+                document, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
+            S_OK)
+      << error;
+  QELISpecObject_var part = QELPartFeatureDocument::GetPart(document);
+  QELListValQELBaseUnknown_var bodies;
+  QELIPrtPart_var(part)->GetBodies(bodies);
+  {
+    QELDrw3DLinkAnalizer analyser{QELILinkableObject_var(part)};
+    EXPECT_EQ(analyser.GetDocumentType(), 0);
+    ASSERT_TRUE(analyser.GetPrtPart());
+    EXPECT_TRUE(analyser.GetPrtPart()->IsEqual(part));
+    QELListValQELBaseUnknown_var list;
+    analyser.GetListOfToolsAndBodies(list);
+    ASSERT_EQ(list.Size(), bodies.Size() + 1);
+    EXPECT_TRUE(list[1]->IsEqual(part));
+    QELMathBox expected;
+    for (int i = 1; i <= bodies.Size(); ++i) {
+      EXPECT_TRUE(list[i + 1]->IsEqual(bodies[i]));
+      QELMathBox one;
+      dynamic_cast<QELBody*>(bodies[i]->GetImpl())->GetBoundingBox(one);
+      expected.AddInside(one);
+    }
+    QELMathBox box = analyser.Get3DEncumbrancy(1);
+    ASSERT_FALSE(box.IsEmpty());
+    EXPECT_NEAR(box.GetLow().DistanceTo(expected.GetLow()), 0, 1e-9);
+    EXPECT_NEAR(box.GetHigh().DistanceTo(expected.GetHigh()), 0, 1e-9);
+    long stamp = -5;
+    EXPECT_EQ(analyser.Get3DTimeStamp(stamp), 0);
+    EXPECT_EQ(stamp, part->GetStamp());
+  }
+  document->Close();
+  document->Release();
+}
+
+// An Elder model of two solids, the second hidden.
+class ElderModelLinkTest : public ::testing::Test {
+ protected:
+  ElderModelLinkTest()
+      : document(QELElderModelDocument::Create("/tmp/QELDrw3DLinkAnalizerTest.gim")) {
+    QELGeoFactory* factory = QELElderModelDocument::GetGeometryFactory(document);
+    shown = QELElderModelDocument::AddSolid(document,
+                                            factory->CreateBox(QELMathPoint(0, 0, 0), 1, 2, 3));
+    hidden = QELElderModelDocument::AddSolid(document,
+                                             factory->CreateBox(QELMathPoint(5, 0, 0), 1, 1, 1), 0);
+    container = QELIContainer_var(QELElderModelDocument::GetModelContainer(document));
+  }
+  QELListValQELBaseUnknown_var EveryDomain() const {
+    QELListValQELBaseUnknown_var pairs = GetSolidAndFrFromModelContainer(container, 0);
+    QELListValQELBaseUnknown_var domains;
+    for (int i = 2; i <= pairs.Size(); i += 2) domains.Append(pairs[i]);
+    return domains;
+  }
+  ~ElderModelLinkTest() override {
+    document->Close();
+    document->Release();
+  }
+
+  QELDocument* document;
+  QELBaseUnknown_var shown;
+  QELBaseUnknown_var hidden;
+  QELIContainer_var container;
+};
+
+TEST_F(ElderModelLinkTest, ScanPairsEachSolidWithItsDomains) {
+  QELListValQELBaseUnknown_var all = GetSolidAndFrFromModelContainer(container, 0);
+  ASSERT_EQ(all.Size(), 4);
+  EXPECT_TRUE(all[1]->IsEqual(shown));
+  EXPECT_TRUE(all[3]->IsEqual(hidden));
+  QELListValQELBaseUnknown_var visible = GetSolidAndFrFromModelContainer(container, 1);
+  ASSERT_EQ(visible.Size(), 2);
+  EXPECT_TRUE(visible[1]->IsEqual(shown));
+  EXPECT_TRUE(GetMasterContainerFromModel(container)->IsEqual(container));
+  EXPECT_EQ(GetSolidAndFrFromModelContainer(QELIContainer_var(), 1).Size(), 0);
+}
+
+TEST_F(ElderModelLinkTest, TheAnalyserReadsTheShownDomainsOnce) {
+  QELDrw3DLinkAnalizer analyser{QELILinkableObject_var(container)};
+  EXPECT_EQ(analyser.GetDocumentType(), 2);
+  EXPECT_FALSE(analyser.GetPrtPart());
+  QELListValQELBaseUnknown_var domains = analyser.GetFr(1);
+  ASSERT_EQ(domains.Size(), 1);
+  EXPECT_EQ(analyser.GetSolid(1).Size(), 1);
+  EXPECT_EQ(analyser.GetFr(0).Size(), 2);
+  // The filtered lists are kept: a solid shown later is not seen by this analyser.
+  QELElderModelDocument::SetShown(hidden, 1);
+  EXPECT_EQ(analyser.GetFr(1).Size(), 1);
+  EXPECT_EQ(analyser.GetSolid(0).Size(), 2);
+  QELMathBox box = analyser.Get3DEncumbrancy(1);
+  ASSERT_FALSE(box.IsEmpty());
+  EXPECT_NEAR(box.GetHigh().GetX(), 1, 1e-6);
+  EXPECT_NEAR(box.GetHigh().GetZ(), 3, 1e-6);
+}
+
+TEST_F(ElderModelLinkTest, DuplicationCopiesIntoTheContainerAndJournalsEachCopy) {
+  QELIFactoryOfContainers_var containers(container);
+  void* made = nullptr;
+  ASSERT_EQ(containers->CreateContainer("QELSOLCR", "QELIContainer", "", &made), S_OK);
+  QELIContainer_var target(static_cast<QELIContainer*>(made), QELAdopt);
+  QELListValQELBaseUnknown_var domains = EveryDomain();
+  QELVexoJournalList journal;
+  QELVexoJournalList::SetJournal(&journal);
+  QELListValQELBaseUnknown_var copies = DuplicateFrFromModel(domains, target);
+  QELVexoJournalList::SetJournal(nullptr);
+  ASSERT_EQ(copies.Size(), domains.Size());
+  ASSERT_EQ(journal.GetEntries().size(), static_cast<size_t>(domains.Size()));
+  for (int i = 1; i <= copies.Size(); ++i) {
+    auto* copy = dynamic_cast<QELGeometry*>(copies[i]->GetImpl());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetContainer(), QELElderModelDocument::GetGeometryFactory(document));
+    EXPECT_EQ(journal.GetEntries()[i - 1].result, copy);
+  }
+  // A domain that is no geometry stops the copies there.
+  QELListValQELBaseUnknown_var broken;
+  broken.Append(domains[1]);
+  broken.Append(container);
+  broken.Append(domains[1]);
+  EXPECT_EQ(DuplicateFrFromModel(broken, target).Size(), 1);
+  // No geometry where to copy: nothing.
+  EXPECT_EQ(DuplicateFrFromModel(domains, QELIContainer_var()).Size(), 0);
+}
+
+}  // namespace

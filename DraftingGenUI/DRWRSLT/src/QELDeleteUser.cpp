@@ -1,0 +1,3 @@
+#include "QELDeleteUser.h"
+
+QEL_IMPLEMENT_CLASS(QELDeleteUser, QELDelete, Implementation, "DraftingGenUI", "QELNull")

@@ -1,0 +1,7 @@
+#include "QELDftGenInstanceEntry.h"
+
+#include "QELIDftGenRequest.h"
+
+QELDftGenInstanceEntry::~QELDftGenInstanceEntry() {
+  if (request) request->Release();
+}

@@ -1,0 +1,5 @@
+#include "QELSectionUnitTool.h"
+
+QELSectionUnitTool::QELSectionUnitTool() = default;
+
+QELSectionUnitTool::~QELSectionUnitTool() = default;

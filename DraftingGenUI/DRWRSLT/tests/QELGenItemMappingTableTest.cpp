@@ -1,0 +1,321 @@
+// The mapping table of a generative view: what the user did to generated edges (a
+// property set, an edge deleted) comes back on the edges a rebuild makes from the same
+// faces of the part; the table listens to the current edges only while connected.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QELCallbackManager.h"
+#include "QELCatalog.h"
+#include "QELCell.h"
+#include "QELDeleteUser.h"
+#include "QELDocument.h"
+#include "QELDrwInstanciate.h"
+#include "QELEarlyGenItemTestSupport.h"
+#include "QELGenItemMappingElt.h"
+#include "QELGenItemMappingTable.h"
+#include "QELGenItemMappingTestHlr.h"
+#include "QELICatalogManager.h"
+#include "QELIDrwSubscriber.h"
+#include "QELIHlrView.h"
+#include "QELIModelEvents.h"
+#include "QELIProduct.h"
+#include "QELIProperty.h"
+#include "QELISpecAttrAccess.h"
+#include "QELISpecAttrKey.h"
+#include "QELListValQELIDrawItem_var.h"
+#include "QELNotification.h"
+#include "QELPartFeatureDocument.h"
+#include "QELProductDocument.h"
+
+namespace {
+
+using Faces = std::vector<QELFace*>;
+
+// The test view with a stand-in "HlrViewFeat" under it holding a mapping table, the
+// view showing a product of a part read from STEP.
+class GenItemMappingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::unsetenv("DRW4_OVER");
+    void* catalog = nullptr;
+    ASSERT_EQ(QELICatalogManager_var(view.Sample().Container())
+                  ->LoadCatalog(QELGenItemMappingTestHlr::Catalog(), "QELIContainer", &catalog),
+              S_OK);
+    static_cast<QELBaseUnknown*>(catalog)->Release();
+    void* found = nullptr;
+    ASSERT_EQ(QELFindStartUp("QELISpecObject", QELUnicodeString("HlrViewFeat"), QELUnicodeString(),
+                             view.Container(), &found),
+              S_OK);
+    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
+    hlr =
+        QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), view.Container(), 0), QELAdopt);
+    ASSERT_EQ(Set(QELISpecObject_var(view.View()), "HlrViewattr", hlr), S_OK);
+    tableFeature = QELDrwInstanciate::Instanciate(QELUnicodeString("GenItemMappingTable"), nullptr,
+                                                  QELUnicodeString(), view.Container());
+    ASSERT_EQ(Set(hlr, "GMETable", tableFeature), S_OK);
+    table = QELGenItemMappingTable::Of(tableFeature);
+    ASSERT_NE(table, nullptr);
+    subscriber = QELIDrwSubscriber_var(tableFeature);
+    ASSERT_TRUE(subscriber);
+    LoadPart();
+  }
+  void TearDown() override {
+    ::unsetenv("DRW4_OVER");
+    subscriber = QELIDrwSubscriber_var();
+    product = QELIProduct_var();
+    body = QELBody_var();
+    for (QELDocument* document : {assembly, part})
+      if (document) document->Release();
+  }
+
+  void LoadPart() {
+    part = QELPartFeatureDocument::Create();
+    std::string error;
+    ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
+                  part, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
+              S_OK)
+        << error;
+    assembly = QELProductDocument::Create();
+    product = QELIProduct_var(QELProductDocument::AddProduct(
+        assembly, "Bracket", QELILinkableObject_var(QELPartFeatureDocument::GetPart(part))));
+    ASSERT_TRUE(product);
+    QELGeoFactory* factory = QELPartFeatureDocument::GetGeometryFactory(part);
+    for (ULONG tag = 1; factory && tag < 100000 && !body; ++tag)
+      body = QELBody_var(dynamic_cast<QELBody*>(factory->FindObjectFromTag(tag)));
+    ASSERT_TRUE(body);
+    std::vector<QELCell*> edges;
+    body->GetAllCells(edges, 1);
+    for (QELCell* cell : edges) {
+      Faces sides;
+      static_cast<QELEdge*>(cell)->GetFaces(sides);
+      if (sides.size() == 2 && sides[0] != sides[1]) pairs.push_back(sides);
+    }
+    ASSERT_GE(pairs.size(), 3u);
+    for (size_t i = 1; i < pairs.size() && other.empty(); ++i)
+      if (Disjoint(pairs[0], pairs[i])) other = pairs[i];
+    ASSERT_FALSE(other.empty());
+  }
+  static bool Disjoint(const Faces& a, const Faces& b) {
+    for (QELFace* face : a)
+      if (face == b[0] || face == b[1]) return false;
+    return true;
+  }
+
+  static HRESULT Set(const QELISpecObject_var& feature, const char* name,
+                     const QELISpecObject_var& value) {
+    QELISpecAttrAccess_var access(feature);
+    QELISpecAttrKey_var key(access ? access->GetAttrKey(name) : nullptr, QELAdopt);
+    return key ? access->SetSpecObject(key, value, 0) : E_FAIL;
+  }
+  static int ListSize(const QELISpecObject_var& feature, const char* name) {
+    QELISpecAttrAccess_var access(feature);
+    QELISpecAttrKey_var key(access->GetAttrKey(name), QELAdopt);
+    return key ? access->GetListSize(key) : -1;
+  }
+  int Elements() const { return ListSize(tableFeature, "ListOfGME"); }
+  QELListValQELIDrawItem_var Items() const { return QELIHlrView_var(hlr)->GetDrawItems(); }
+
+  // A generated edge of the view made from the faces, as the hidden-line removal
+  // makes them; of the part's product unless told otherwise.
+  QELIDrawEdge_var Item(const Faces& faces, bool ofProduct = true) {
+    QELIDrawEdge_var item = NewGenItem(view, false);
+    QELListPtr<QELFace> provenance;
+    for (QELFace* face : faces) provenance.Append(face);
+    item->SetProvFaces(provenance);
+    if (ofProduct) {
+      item->SetBody(body);
+      item->SetProduct(product);
+    }
+    EXPECT_EQ(Set(hlr, "GeneratedGeometry", QELISpecObject_var(item)), S_OK);
+    return item;
+  }
+  // The user gives the edge a colour: the property is set and the change announced.
+  static void Colour(const QELIDrawEdge_var& item, const char* colour) {
+    QELIProperty_var properties(item);
+    properties->define_property(QELUnicodeString("Color"), QELUnicodeString(colour));
+    QELModifyAttribut change(item, properties, IID_QELIProperty, 1, nullptr);
+    QELIModelEvents_var(item)->Dispatch(&change);
+  }
+  static std::string ColourOf(const QELIDrawItem_var& item) {
+    QELUnicodeString value;
+    if (FAILED(QELIProperty_var(item)->get_property_value(QELUnicodeString("Color"), value)))
+      return "";
+    return value.ConvertToChar();
+  }
+  // The user deletes the edge through the generative view.
+  void Delete(const QELIDrawEdge_var& item) {
+    EXPECT_EQ(hlr->Remove(QELISpecObject_var(item)), S_OK);
+  }
+  // A rebuild as the generative view makes it: disconnected, then emptied.
+  void Empty() {
+    subscriber->RemoveConnection();
+    QELIHlrView_var(hlr)->ClearGeneratedGeometry();
+  }
+  static int CallbacksOn(const QELIDrawEdge_var& item) {
+    QELModifyShowAttribut probe(item);
+    return QELCallbackManager::DispatchCallbacks(QELIModelEvents_var(item)->GetDispatcher(),
+                                                 &probe);
+  }
+
+  QELGenDrwTestView view;
+  QELISpecObject_var hlr, tableFeature;
+  QELGenItemMappingTable* table = nullptr;
+  QELIDrwSubscriber_var subscriber;
+  QELDocument* part = nullptr;
+  QELDocument* assembly = nullptr;
+  QELIProduct_var product;
+  QELBody_var body;
+  std::vector<Faces> pairs;  // the two faces of each edge of the part
+  Faces other;               // an edge sharing no face with pairs[0]
+};
+
+TEST_F(GenItemMappingTest, WithoutTheSwitchNothingIsRecordedNorConnected) {
+  QELIDrawEdge_var item = Item(pairs[0]);
+  QELIProperty_var(item)->define_property(QELUnicodeString("Color"), QELUnicodeString("red"));
+  EXPECT_EQ(subscriber->DoConnection(), 0);
+  EXPECT_EQ(subscriber->IsConnected(), 0);
+  EXPECT_EQ(CallbacksOn(item), 0);
+  EXPECT_EQ(table->RecordItem(QELIDrawItem_var(item), 0), 0);
+  QELModifyAttribut change(item, nullptr, IID_QELIProperty, 1, nullptr);
+  subscriber->OnEventCalled("QELNotification", nullptr, &change, nullptr, 0);
+  EXPECT_EQ(Elements(), 0);
+  Delete(item);  // no deletion by the user is told without the switch
+  EXPECT_EQ(Elements(), 0);
+  EXPECT_EQ(Items().Size(), 0);
+  EXPECT_EQ(table->UpdateMapping(), 0);
+  EXPECT_EQ(subscriber->RemoveConnection(), 0);
+  EXPECT_EQ(subscriber->IsConnected(), 0);
+}
+
+TEST_F(GenItemMappingTest, ColourComesBackOnTheEdgeRemadeFromTheSameFaces) {
+  GenItemEnvSwitch over("DRW4_OVER");
+  QELIDrawEdge_var coloured = Item(pairs[0]);
+  Item(other);
+  ASSERT_EQ(subscriber->DoConnection(), 0);
+  Colour(coloured, "red");
+  ASSERT_EQ(Elements(), 1);
+  Colour(coloured, "blue");  // the same element takes the new value
+  ASSERT_EQ(Elements(), 1);
+
+  Empty();
+  QELIDrawEdge_var remade = Item({pairs[0][1], pairs[0][0]});
+  QELIDrawEdge_var untouched = Item(other);
+  EXPECT_EQ(table->UpdateMapping(), 1);
+  EXPECT_EQ(ColourOf(remade), "blue");
+  EXPECT_EQ(ColourOf(untouched), "");
+  EXPECT_EQ(subscriber->IsConnected(), 1);
+  // Connected to the new edges: a change of the remade one updates its element.
+  Colour(remade, "green");
+  EXPECT_EQ(Elements(), 1);
+  Empty();
+  QELIDrawEdge_var again = Item(pairs[0]);
+  table->UpdateMapping();
+  EXPECT_EQ(ColourOf(again), "green");
+}
+
+TEST_F(GenItemMappingTest, TwoEdgesFromTheSameFacesBothTakeTheColour) {
+  GenItemEnvSwitch over("DRW4_OVER");
+  QELIDrawEdge_var coloured = Item(pairs[0]);
+  subscriber->DoConnection();
+  Colour(coloured, "red");
+  Empty();
+  QELIDrawEdge_var first = Item(pairs[0]), second = Item(pairs[0]);
+  EXPECT_EQ(table->UpdateMapping(), 1);
+  EXPECT_EQ(ColourOf(first), "red");
+  EXPECT_EQ(ColourOf(second), "red");
+}
+
+TEST_F(GenItemMappingTest, DeletedEdgeIsDeletedAgainAfterTheRebuild) {
+  GenItemEnvSwitch over("DRW4_OVER");
+  QELIDrawEdge_var deleted = Item(pairs[0]);
+  Item(other);
+  subscriber->DoConnection();
+  Delete(deleted);
+  ASSERT_EQ(Elements(), 1);
+  ASSERT_EQ(Items().Size(), 1);
+
+  Empty();
+  Item(pairs[0]);
+  QELIDrawEdge_var kept = Item(other);
+  EXPECT_EQ(table->UpdateMapping(), 1);
+  QELListValQELIDrawItem_var items = Items();
+  ASSERT_EQ(items.Size(), 1);
+  EXPECT_TRUE(items[1]->IsEqual(kept));
+  EXPECT_EQ(Elements(), 1);  // kept for the next rebuild
+}
+
+// An element is dropped when its faces give no edge any more, and when it has no
+// connector to find its faces again (an edge without product or body links its faces
+// as Elder faces, which are not refreshed).
+TEST_F(GenItemMappingTest, ElementThatFindsNoEdgeIsRemoved) {
+  GenItemEnvSwitch over("DRW4_OVER");
+  struct Case {
+    const char* name;
+    bool ofProduct;
+    bool remadeFromSameFaces;
+  } cases[] = {{"faces gone from the view", true, false}, {"links not refreshed", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Empty();
+    QELIDrawEdge_var coloured = Item(pairs[0], c.ofProduct);
+    subscriber->DoConnection();
+    Colour(coloured, "red");
+    ASSERT_EQ(Elements(), 1);
+    Empty();
+    QELIDrawEdge_var remade = Item(c.remadeFromSameFaces ? pairs[0] : other, c.ofProduct);
+    EXPECT_EQ(table->UpdateMapping(), 0);
+    EXPECT_EQ(Elements(), 0);
+    EXPECT_EQ(ColourOf(remade), "");
+  }
+}
+
+TEST_F(GenItemMappingTest, ConnectedOnlyBetweenConnectionAndRemoval) {
+  GenItemEnvSwitch over("DRW4_OVER");
+  QELIDrawEdge_var item = Item(pairs[0]);
+  EXPECT_EQ(subscriber->IsConnected(), 0);
+  subscriber->DoConnection();
+  EXPECT_EQ(subscriber->IsConnected(), 1);
+  EXPECT_EQ(CallbacksOn(item), 1);
+  subscriber->DoConnection();  // connecting again replaces the callbacks
+  EXPECT_EQ(CallbacksOn(item), 1);
+  subscriber->RemoveConnection();
+  EXPECT_EQ(subscriber->IsConnected(), 0);
+  EXPECT_EQ(CallbacksOn(item), 0);
+}
+
+TEST_F(GenItemMappingTest, RemovalAfterAUserDeletionRemovesEveryCallback) {
+  GenItemEnvSwitch over("DRW4_OVER");
+  QELIDrawEdge_var first = Item(pairs[0]), second = Item(pairs[1]), third = Item(pairs[2]);
+  subscriber->DoConnection();
+  Delete(first);  // the view now has two edges where the table subscribed to three
+  EXPECT_EQ(subscriber->RemoveConnection(), 0);
+  EXPECT_EQ(CallbacksOn(second), 0);
+  EXPECT_EQ(CallbacksOn(third), 0);
+  int before = Elements();
+  Colour(third, "red");
+  EXPECT_EQ(Elements(), before);
+}
+
+TEST_F(GenItemMappingTest, RemovalAfterTheEdgesWereEmptiedRemovesEveryCallback) {
+  GenItemEnvSwitch over("DRW4_OVER");
+  QELIDrawEdge_var first = Item(pairs[0]), second = Item(pairs[1]);
+  subscriber->DoConnection();
+  QELIHlrView_var(hlr)->ClearGeneratedGeometry();
+  QELIDrawEdge_var fresh = Item(pairs[0]);
+  EXPECT_EQ(subscriber->RemoveConnection(), 0);
+  EXPECT_EQ(subscriber->IsConnected(), 0);
+  for (const QELIDrawEdge_var& item : {first, second, fresh}) EXPECT_EQ(CallbacksOn(item), 0);
+  Colour(fresh, "red");
+  EXPECT_EQ(Elements(), 0);
+}
+
+TEST_F(GenItemMappingTest, DeletionByTheUserIsADeletionForDeletionListeners) {
+  QELDeleteUser deletion(nullptr);
+  EXPECT_NE(dynamic_cast<QELDelete*>(static_cast<QELNotification*>(&deletion)), nullptr);
+  EXPECT_TRUE(deletion.IsAKindOf("QELDelete"));
+}
+
+}  // namespace

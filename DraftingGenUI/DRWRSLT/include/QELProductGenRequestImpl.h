@@ -3,7 +3,7 @@
 // for a leaf, the request of the part or Elder model the product shows.
 #pragma once
 
-#include "QELBaseUnknown.h"
+#include "QELDftGenRequestAdapter.h"
 #include "QELListValQELBaseUnknown_var.h"
 #include "QELMetaClass.h"
 
@@ -14,23 +14,16 @@ class QELIDftGenRequest;
 class QELIDftGenSRFactory;
 class QELIUnknownList;
 
-class QELProductGenRequestImpl : public QELBaseUnknown {
+class QELProductGenRequestImpl : public QELDftGenRequestAdapter {
   QEL_DECLARE_CLASS
  public:
   QELProductGenRequestImpl() = default;
   ~QELProductGenRequestImpl() override = default;
 
   // QELIDftGenRequest. The entries are an array made with new[], freed by the caller
-  // with delete[]; the context is not used.
+  // with delete[]; the context is not used. The rest is not offered.
   HRESULT GetInstanceRequests(QELDftGenContext* context, QELDftGenInstanceEntry*& entries,
                               int& count);
-  HRESULT GetBodies(QELDftGenContext* context, QELDftGenBodyEntry*& entries, int& count);
-  HRESULT ReservedOperation2(void* unused1, void* unused2, void* unused3);
-  HRESULT ReservedOperation3(void* unused1, void* unused2, void* unused3, void* unused4,
-                             void* unused5);
-  HRESULT ReservedOperation4();
-  HRESULT GetSymbolicReps(QELDftGenContext* context, QELIDftGenSRFactory* factory,
-                          const IID& representation, QELIUnknownList*& representations);
 
  private:
   HRESULT ChildRequests(const QELListValQELBaseUnknown_var& children,

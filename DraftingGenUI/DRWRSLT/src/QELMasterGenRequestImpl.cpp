@@ -9,11 +9,6 @@ QEL_IMPLEMENT_CLASS(QELMasterGenRequestImpl, QELBaseUnknown, DataExtension, "Dra
                     "QEL_1000_1")
 QEL_TIE(QELIDftGenRequest, QELMasterGenRequestImpl, 6);
 
-HRESULT QELMasterGenRequestImpl::GetInstanceRequests(QELDftGenContext*, QELDftGenInstanceEntry*&,
-                                                     int&) {
-  return E_NOTIMPL;
-}
-
 // One entry per (solid, Fr domain) pair of the model's shown solids; a solid that is
 // not a body leaves its entry empty.
 HRESULT QELMasterGenRequestImpl::GetBodies(QELDftGenContext*, QELDftGenBodyEntry*& entries,
@@ -31,15 +26,3 @@ HRESULT QELMasterGenRequestImpl::GetBodies(QELDftGenContext*, QELDftGenBodyEntry
   return 0;
 }
 
-HRESULT QELMasterGenRequestImpl::ReservedOperation2(void*, void*, void*) { return E_NOTIMPL; }
-
-HRESULT QELMasterGenRequestImpl::ReservedOperation3(void*, void*, void*, void*, void*) {
-  return E_NOTIMPL;
-}
-
-HRESULT QELMasterGenRequestImpl::ReservedOperation4() { return E_NOTIMPL; }
-
-HRESULT QELMasterGenRequestImpl::GetSymbolicReps(QELDftGenContext*, QELIDftGenSRFactory*,
-                                                 const IID&, QELIUnknownList*&) {
-  return E_NOTIMPL;
-}

@@ -86,19 +86,3 @@ QELIDftGenRequest* QELProductGenRequestImpl::ShownRequest() {
   return RequestOf(container);
 }
 
-HRESULT QELProductGenRequestImpl::GetBodies(QELDftGenContext*, QELDftGenBodyEntry*&, int&) {
-  return E_NOTIMPL;
-}
-
-HRESULT QELProductGenRequestImpl::ReservedOperation2(void*, void*, void*) { return E_NOTIMPL; }
-
-HRESULT QELProductGenRequestImpl::ReservedOperation3(void*, void*, void*, void*, void*) {
-  return E_NOTIMPL;
-}
-
-HRESULT QELProductGenRequestImpl::ReservedOperation4() { return E_NOTIMPL; }
-
-HRESULT QELProductGenRequestImpl::GetSymbolicReps(QELDftGenContext*, QELIDftGenSRFactory*,
-                                                  const IID&, QELIUnknownList*&) {
-  return E_NOTIMPL;
-}

@@ -28,12 +28,8 @@ class GenItemSaveReadTest : public ::testing::Test {
     folder =
         std::filesystem::temp_directory_path() / ("genitem-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    part = QELPartFeatureDocument::Create();
-    std::string error;
-    ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
-                  part, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
-              S_OK)
-        << error;
+    part = QELGenDrwTestPart();
+    ASSERT_TRUE(part);
     assembly = QELProductDocument::Create();
     product = QELIProduct_var(QELProductDocument::AddProduct(assembly, "Bracket", PartFeature()));
     ASSERT_TRUE(product);

@@ -1,5 +1,6 @@
 #include "QELGenDrwTestView.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "QELGenDrwTestHlr.h"
 #include "QELICatalogManager.h"
 #include "QELISpecAttrKey.h"
+#include "QELPartFeatureDocument.h"
 #include "QELSpecObject.h"
 
 namespace {
@@ -133,4 +135,16 @@ QELEarlySpecAttr* QELGenDrwReadView::FindLight(const char* type, int nth) const 
         f && f->Type() == type && --nth == 0)
       return f;
   return nullptr;
+}
+
+QELDocument* QELGenDrwTestPart(const char* model) {
+  QELDocument* part = QELPartFeatureDocument::Create();
+  std::string error;
+  const std::string path = std::string(QEL_TEST_DATA_DIR "/models/") + model;
+  if (FAILED(QELPartFeatureDocument::ImportSTEP(part, path.c_str(), error))) {
+    ADD_FAILURE() << error;
+    part->Release();
+    return nullptr;
+  }
+  return part;
 }

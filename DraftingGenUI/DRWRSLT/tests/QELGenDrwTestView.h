@@ -82,3 +82,8 @@ class QELGenDrwTestView {
   QELIContainer_var _container;
   QELISpecObject_var _generated;
 };
+
+// A part document holding the solids of a STEP model of the shared test data (one
+// reference for the caller); null, with the reason reported as a test failure, when
+// the file cannot be read.
+QELDocument* QELGenDrwTestPart(const char* model = "face_recognition_sample_part.stp");

@@ -16,6 +16,7 @@
 #include "QELEarlyGenItemTestSupport.h"
 #include "QELGenItemMappingElt.h"
 #include "QELGenItemMappingTable.h"
+#include "QELGenDrwTestView.h"
 #include "QELGenItemMappingTestHlr.h"
 #include "QELICatalogManager.h"
 #include "QELIDrwSubscriber.h"
@@ -72,12 +73,8 @@ class GenItemMappingTest : public ::testing::Test {
   }
 
   void LoadPart() {
-    part = QELPartFeatureDocument::Create();
-    std::string error;
-    ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
-                  part, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
-              S_OK)
-        << error;
+    part = QELGenDrwTestPart();
+    ASSERT_TRUE(part);
     assembly = QELProductDocument::Create();
     product = QELIProduct_var(QELProductDocument::AddProduct(
         assembly, "Bracket", QELILinkableObject_var(QELPartFeatureDocument::GetPart(part))));

@@ -16,6 +16,7 @@
 #include "QELDrwFunctionalFace.h"
 #include "QELDrwInstanciate.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELGenDrwTestView.h"
 #include "QELGeoFactory.h"
 #include "QELIContainer.h"
 #include "QELIGenerSpec.h"
@@ -45,12 +46,8 @@ void ExpectPoint(const QELMathPoint& actual, const QELMathPoint& wanted, const s
 class SectionPartToolsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    part = QELPartFeatureDocument::Create();
-    std::string error;
-    ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
-                  part, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
-              S_OK)
-        << error;
+    part = QELGenDrwTestPart();
+    ASSERT_TRUE(part);
     factory = QELPartFeatureDocument::GetGeometryFactory(part);
     void* out = nullptr;
     ASSERT_EQ(part->GetResultContainer(IID_QELIContainer, &out), S_OK);

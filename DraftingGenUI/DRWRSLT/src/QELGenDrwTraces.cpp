@@ -10,6 +10,11 @@ QELTrace& GenDrwErrTrace() {
   return *trace;
 }
 
+QELTrace& GenDrwPerfTrace() {
+  static QELTrace* trace = new QELTrace("GEN_DRW_PERF", "", "STDERR", 1024);
+  return *trace;
+}
+
 QELTrace& DrwRsltTrace() {
   static QELTrace* trace = new QELTrace("DRWRSLT", "[DRWRSLT] ", "STDERR", 1024);
   return *trace;

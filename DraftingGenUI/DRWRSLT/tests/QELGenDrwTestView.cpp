@@ -50,17 +50,13 @@ std::string ScratchPath() {
 
 }  // namespace
 
-QELGenDrwTestView::QELGenDrwTestView() {
+QELGenDrwTestView::QELGenDrwTestView(Start start) {
   _view = _sample.AddView(1, 200., 160.);
-  QELICatalogManager_var manager(_sample.Container());
-  void* catalog = nullptr;
-  if (manager &&
-      SUCCEEDED(manager->LoadCatalog(QELGenDrwTestHlr::Catalog(), "QELIContainer", &catalog)) &&
-      catalog)
-    static_cast<QELBaseUnknown*>(catalog)->Release();
+  if (start != Start::NoCatalog) LoadCatalog();
   QELISpecObject_var viewFeature(_view);
   if (!viewFeature) return;
   _container = QELIContainer_var(viewFeature->GetFeatContainer(), QELAdopt);
+  if (start != Start::Generated) return;
   void* found = nullptr;
   if (FAILED(QELFindStartUp("QELISpecObject", QELUnicodeString(QELGenDrwTestHlr::Type()),
                             QELUnicodeString(), _container, &found)) ||
@@ -71,6 +67,15 @@ QELGenDrwTestView::QELGenDrwTestView() {
       QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   QELSpecObject* view = QELSpecObject::FromObject(viewFeature);
   view->SetSpecObject(KeyOf(viewFeature, "HlrViewattr"), _generated, 0);
+}
+
+void QELGenDrwTestView::LoadCatalog() {
+  QELICatalogManager_var manager(_sample.Container());
+  void* catalog = nullptr;
+  if (manager &&
+      SUCCEEDED(manager->LoadCatalog(QELGenDrwTestHlr::Catalog(), "QELIContainer", &catalog)) &&
+      catalog)
+    static_cast<QELBaseUnknown*>(catalog)->Release();
 }
 
 QELGenDrwTestView::~QELGenDrwTestView() = default;

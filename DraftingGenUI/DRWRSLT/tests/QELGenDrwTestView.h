@@ -1,6 +1,8 @@
-// The drawing the view-generation tests start from: the sample drawing, one view on
-// its sheet, and under the view a stand-in of its generative view feature
-// (QELGenDrwTestHlr), the father of the generated objects the tests make.
+// The drawing the view-generation tests start from: the sample drawing with the test
+// catalog of the generative view feature loaded, one view on its sheet, and under the
+// view (in its "HlrViewattr") a stand-in of its generative view feature
+// (QELGenDrwTestHlr, late type "HlrViewFeat"), the father of the generated objects the
+// tests make; its element factory (QELIDrwHLREltFactory) is the library's own.
 //
 // How a generated object gets its father: the platform makes a feature the father of
 // the features it holds as components (a component attribute, single or list), and
@@ -11,8 +13,8 @@
 // will hold its items. References ("ProductList", "TransfoList") give no father.
 //
 // The view's QELIDrwResult::GetResult answers the stand-in, which answers
-// QELIHlrView (GetDrawItems, GetDrawShapes from "GeneratedGeometry") and
-// QELIDftGenProductList.
+// QELIHlrView (GetDrawItems, GetDrawShapes from "GeneratedGeometry"),
+// QELIDftGenProductList and QELIDrwHLREltFactory.
 #pragma once
 
 #include <string>
@@ -57,7 +59,10 @@ class QELGenDrwReadView {
 
 class QELGenDrwTestView {
  public:
-  QELGenDrwTestView();
+  // What the view starts with: its generative feature; no generative feature yet (the
+  // view's build makes it); or not even the catalog to make one from.
+  enum class Start { Generated, NotGenerated, NoCatalog };
+  explicit QELGenDrwTestView(Start start = Start::Generated);
   ~QELGenDrwTestView();
   QELGenDrwTestView(const QELGenDrwTestView&) = delete;
   QELGenDrwTestView& operator=(const QELGenDrwTestView&) = delete;
@@ -68,8 +73,10 @@ class QELGenDrwTestView {
   // The view's feature container, where generated objects are made (give it to a
   // QELEarlyFeatContainer).
   const QELIContainer_var& Container() const { return _container; }
-  // The stand-in generative view feature.
+  // The stand-in generative view feature; empty unless the view started with it.
   const QELISpecObject_var& GeneratedFeature() const { return _generated; }
+  // Loads the test catalog of the generative feature into the drawing container.
+  void LoadCatalog();
   // Appends the feature to the stand-in's "GeneratedGeometry" as a component.
   HRESULT AddToGeneratedGeometry(const QELBaseUnknown_var& item);
   // Saves the drawing document to a temporary file (removed at once) and reads it

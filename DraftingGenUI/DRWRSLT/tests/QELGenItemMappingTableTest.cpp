@@ -14,11 +14,9 @@
 #include "QELDocument.h"
 #include "QELDrwInstanciate.h"
 #include "QELEarlyGenItemTestSupport.h"
+#include "QELGenDrwTestView.h"
 #include "QELGenItemMappingElt.h"
 #include "QELGenItemMappingTable.h"
-#include "QELGenDrwTestView.h"
-#include "QELGenItemMappingTestHlr.h"
-#include "QELICatalogManager.h"
 #include "QELIDrwSubscriber.h"
 #include "QELIHlrView.h"
 #include "QELIModelEvents.h"
@@ -35,25 +33,14 @@ namespace {
 
 using Faces = std::vector<QELFace*>;
 
-// The test view with a stand-in "HlrViewFeat" under it holding a mapping table, the
+// The test view, its stand-in "HlrViewFeat" holding a mapping table, the
 // view showing a product of a part read from STEP.
 class GenItemMappingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::unsetenv("DRW4_OVER");
-    void* catalog = nullptr;
-    ASSERT_EQ(QELICatalogManager_var(view.Sample().Container())
-                  ->LoadCatalog(QELGenItemMappingTestHlr::Catalog(), "QELIContainer", &catalog),
-              S_OK);
-    static_cast<QELBaseUnknown*>(catalog)->Release();
-    void* found = nullptr;
-    ASSERT_EQ(QELFindStartUp("QELISpecObject", QELUnicodeString("HlrViewFeat"), QELUnicodeString(),
-                             view.Container(), &found),
-              S_OK);
-    QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
-    hlr =
-        QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), view.Container(), 0), QELAdopt);
-    ASSERT_EQ(Set(QELISpecObject_var(view.View()), "HlrViewattr", hlr), S_OK);
+    hlr = view.GeneratedFeature();
+    ASSERT_TRUE(hlr);
     tableFeature = QELDrwInstanciate::Instanciate(QELUnicodeString("GenItemMappingTable"), nullptr,
                                                   QELUnicodeString(), view.Container());
     ASSERT_EQ(Set(hlr, "GMETable", tableFeature), S_OK);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom2d_Circle.hxx>
@@ -27,17 +27,18 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Trsf.hxx>
 
 #include "QELCell.h"
-#include "QELGeoFactory.h"
 #include "QELHLRInputError.h"
 #include "QELHLRInternal.h"
 #include "QELHLRResultBrowser.h"
 #include "QELMathTransformation.h"
 #include "QELOccBridge.h"
-#include "QELSurface.h"
 
 QEL_IMPLEMENT_CLASS(QELHLRComputer, QELBaseUnknown, Implementation, "QELGeometry", "QELNull")
 
@@ -165,13 +166,10 @@ void QELHLRComputer::Reset() {
 }
 
 namespace {
-// Shapes that were not read with their edges' continuity (anything built in memory)
-// get it now: the hider tells smooth edges from sharp ones by it.
-void EnsureRegularity(const TopoDS_Shape& shape) {
-  for (TopExp_Explorer x(shape, TopAbs_EDGE); x.More(); x.Next())
-    if (BRep_Tool::HasContinuity(TopoDS::Edge(x.Current()))) return;
-  BRepLib::EncodeRegularity(shape, 1.0e-7);
-}
+// The hider tells smooth edges from sharp ones by their continuity. Edges whose
+// regularity is already coded keep it; the others (anything built in memory, and the
+// edges a boolean made, which keeps only its operands' seams) are coded here.
+void EnsureRegularity(const TopoDS_Shape& shape) { BRepLib::EncodeRegularity(shape, 1.0e-7); }
 
 // The projected curve of an HLR edge over [start3d, end3d], as a 2D curve with the
 // parameters Parameter2d gives. Conics are made directly; other curves go through
@@ -222,91 +220,10 @@ void MergePieces(std::vector<RawPiece>& raw) {
   raw.swap(merged);
 }
 
-void BuildBody(QELHLRBodyData& body, const Handle(HLRBRep_Data)& ds, HLRBRep_ShapeBounds& bounds,
-               bool hidden) {
-  int v1, v2, e1, e2, f1, f2;
-  bounds.Bounds(v1, v2, e1, e2, f1, f2);
-  HLRTopoBRep_Data& topo = bounds.Shape()->DataStructure();
-  const int nbE = e2 - e1 + 1;
-  if (nbE <= 0) return;
-
-  // Per HLR edge: its faces (the body's face indices), the face it is a silhouette
-  // inside, the face that sees it edge-on (OutLine).
-  struct EdgeFaces {
-    int face[2] = {0, 0};
-    int internal = 0;
-    int outline = 0;
-  };
-  std::vector<EdgeFaces> edgeFaces(nbE);
-  for (int f = f1; f <= f2; ++f) {
-    HLRBRep_FaceData& fd = ds->FDataArray().ChangeValue(f);
-    // Shapes the outliner did not rebuild are their own originals.
-    TopoDS_Shape oldFace = topo.NewSOldS(ds->FaceMap().FindKey(f));
-    if (oldFace.IsNull()) oldFace = ds->FaceMap().FindKey(f);
-    int faceIndex = body.placedFaces.FindIndex(oldFace);
-    HLRBRep_FaceIterator it;
-    for (it.InitEdge(fd); it.MoreEdge(); it.NextEdge()) {
-      int e = it.Edge();
-      if (e < e1 || e > e2) continue;
-      EdgeFaces& ef = edgeFaces[e - e1];
-      if (ef.face[0] == 0) ef.face[0] = faceIndex;
-      else if (ef.face[0] != faceIndex && ef.face[1] == 0) ef.face[1] = faceIndex;
-      if (it.Internal()) ef.internal = faceIndex;
-      if (it.OutLine() && !ef.outline) ef.outline = faceIndex;
-    }
-  }
-
-  std::vector<Building> building;
-  // Result edge of a model edge, by (model edge, silhouette-on-edge or not).
-  std::vector<int> byModelEdge(2 * (body.placedEdges.Extent() + 1), -1);
-  HLRAlgo_EdgeIterator it;
-  for (int e = e1; e <= e2; ++e) {
-    HLRBRep_EdgeData& ed = ds->EDataArray().ChangeValue(e);
-    if (!ed.Selected() || ed.Vertical()) continue;
-    const EdgeFaces& ef = edgeFaces[e - e1];
-    int slot = -1;
-    if (ef.internal) {
-      building.push_back({new QELHLREdge(&body, QELHLREdge::Silhouette, 0, ef.internal), {}});
-      slot = static_cast<int>(building.size()) - 1;
-    } else {
-      TopoDS_Shape old = topo.NewSOldS(ds->EdgeMap().FindKey(e));
-      if (old.IsNull()) old = ds->EdgeMap().FindKey(e);
-      int modelEdge = old.IsNull() ? 0 : body.placedEdges.FindIndex(old);
-      bool regular = ed.Rg1Line() || ed.RgNLine();
-      QELHLREdge::Nature nature;
-      if (regular && ef.outline) nature = QELHLREdge::SilhouetteOnEdge;
-      else if (ed.RgNLine()) continue;  // a seam is no edge of the drawing
-      else if (ed.Rg1Line()) nature = QELHLREdge::Smooth;
-      else nature = QELHLREdge::Sharp;
-      int key = 2 * modelEdge + (nature == QELHLREdge::SilhouetteOnEdge ? 1 : 0);
-      if (modelEdge > 0 && byModelEdge[key] >= 0) {
-        slot = byModelEdge[key];
-      } else {
-        building.push_back({new QELHLREdge(&body, nature, modelEdge,
-                                           nature == QELHLREdge::SilhouetteOnEdge ? ef.outline : 0),
-                            {}});
-        slot = static_cast<int>(building.size()) - 1;
-        if (modelEdge > 0) byModelEdge[key] = slot;
-      }
-    }
-    Building& b = building[slot];
-    b.edge->AddFace(ef.face[0]);
-    b.edge->AddFace(ef.face[1]);
-    double start, end;
-    float tolStart, tolEnd;
-    for (it.InitVisible(ed.Status()); it.MoreVisible(); it.NextVisible()) {
-      it.Visible(start, tolStart, end, tolEnd);
-      b.raw.push_back({start, end, 0, e});
-    }
-    if (hidden) {
-      for (it.InitHidden(ed.Status()); it.MoreHidden(); it.NextHidden()) {
-        it.Hidden(start, tolStart, end, tolEnd);
-        b.raw.push_back({start, end, 1, e});
-      }
-    }
-  }
-
-  body.edges.reserve(building.size());
+// Turns the raw pieces of each result edge into its curve and pieces, and hands the
+// edges to the body.
+void Finish(QELHLRBodyData& body, std::vector<Building>& building, const Handle(HLRBRep_Data)& ds) {
+  body.edges.reserve(body.edges.size() + building.size());
   for (Building& b : building) {
     if (b.raw.empty()) {  // hidden only, and hidden pieces not asked for
       delete b.edge;
@@ -328,6 +245,182 @@ void BuildBody(QELHLRBodyData& body, const Handle(HLRBRep_Data)& ds, HLRBRep_Sha
     for (const RawPiece& p : b.raw)
       pieces.push_back({ec.Parameter2d(p.start), ec.Parameter2d(p.end), p.visibility});
     body.edges.push_back(b.edge);
+  }
+}
+
+// Where a shape of the hider's data comes from: the body and the index of the shape
+// in the body's placed maps (0 when the body does not have it).
+struct Owner {
+  int body = -1;  // in the bodies handed to the hider, -1 for none
+  int index = 0;
+};
+
+// Finds the owners of the hider's shapes. All bodies go to the hider as one shape
+// (one pass of hiding rather than one per pair of bodies); the map then tells their
+// shapes apart. Bodies that share sub-shapes cannot be told apart that way: each
+// then goes as its own shape and is looked up in its own maps.
+class Owners {
+ public:
+  explicit Owners(const std::vector<QELHLRBodyData*>& bodies) : _bodies(bodies) {
+    for (size_t i = 0; i < bodies.size() && _joined; ++i) {
+      _joined = Bind(_edges, bodies[i]->placedEdges, static_cast<int>(i)) &&
+                Bind(_faces, bodies[i]->placedFaces, static_cast<int>(i));
+    }
+    if (!_joined) _edges.Clear(), _faces.Clear();
+  }
+  // True when the bodies can go to the hider as one shape.
+  bool Joined() const { return _joined; }
+  // Lookups in the joined shape, or in body's own maps (body >= 0).
+  Owner Edge(const TopoDS_Shape& shape, int body) const { return Find(_edges, shape, body, true); }
+  Owner Face(const TopoDS_Shape& shape, int body) const { return Find(_faces, shape, body, false); }
+
+ private:
+  using Map = NCollection_DataMap<TopoDS_Shape, Owner, TopTools_ShapeMapHasher>;
+  static bool Bind(Map& map, const TopTools_IndexedMapOfShape& shapes, int body) {
+    for (int k = 1; k <= shapes.Extent(); ++k)
+      if (!map.Bind(shapes(k), Owner{body, k})) return false;
+    return true;
+  }
+  Owner Find(const Map& map, const TopoDS_Shape& shape, int body, bool edge) const {
+    if (body >= 0) {
+      const QELHLRBodyData* b = _bodies[body];
+      return {body, (edge ? b->placedEdges : b->placedFaces).FindIndex(shape)};
+    }
+    const Owner* found = shape.IsNull() ? nullptr : map.Seek(shape);
+    return found ? *found : Owner{};
+  }
+  const std::vector<QELHLRBodyData*>& _bodies;
+  Map _edges, _faces;
+  bool _joined = true;
+};
+
+// The result edges of the bodies whose hider data are in bounds (all bodies when body
+// is -1, else that one), in the hider's order of edges.
+void BuildBodies(const std::vector<QELHLRBodyData*>& bodies, const Owners& owners, int body,
+                 const Handle(HLRBRep_Data)& ds, HLRBRep_ShapeBounds& bounds, bool hidden) {
+  int v1, v2, e1, e2, f1, f2;
+  bounds.Bounds(v1, v2, e1, e2, f1, f2);
+  HLRTopoBRep_Data& topo = bounds.Shape()->DataStructure();
+  const int nbE = e2 - e1 + 1;
+  if (nbE <= 0) return;
+  // Shapes the outliner did not rebuild are their own originals.
+  auto original = [&topo](const TopoDS_Shape& shape) {
+    TopoDS_Shape old = topo.NewSOldS(shape);
+    return old.IsNull() ? shape : old;
+  };
+
+  // Per HLR edge: its body, its faces (the body's face indices), the face it is a
+  // silhouette inside, the face that sees it edge-on (OutLine).
+  struct EdgeFaces {
+    int body = -1;
+    int face[2] = {0, 0};
+    int internal = 0;
+    int outline = 0;
+  };
+  std::vector<EdgeFaces> edgeFaces(nbE);
+  for (int f = f1; f <= f2; ++f) {
+    HLRBRep_FaceData& fd = ds->FDataArray().ChangeValue(f);
+    Owner face = owners.Face(original(ds->FaceMap().FindKey(f)), body);
+    if (face.body < 0) continue;
+    HLRBRep_FaceIterator it;
+    for (it.InitEdge(fd); it.MoreEdge(); it.NextEdge()) {
+      int e = it.Edge();
+      if (e < e1 || e > e2) continue;
+      EdgeFaces& ef = edgeFaces[e - e1];
+      if (ef.body < 0) ef.body = face.body;
+      if (ef.body != face.body) continue;  // an edge belongs to the faces of one body
+      if (ef.face[0] == 0) ef.face[0] = face.index;
+      else if (ef.face[0] != face.index && ef.face[1] == 0) ef.face[1] = face.index;
+      if (it.Internal()) ef.internal = face.index;
+      if (it.OutLine() && !ef.outline) ef.outline = face.index;
+    }
+  }
+
+  struct BodyBuilding {
+    std::vector<Building> building;
+    // Result edge of a model edge, by (model edge, silhouette-on-edge or not).
+    std::vector<int> byModelEdge;
+  };
+  std::vector<BodyBuilding> perBody(bodies.size());
+  HLRAlgo_EdgeIterator it;
+  for (int e = e1; e <= e2; ++e) {
+    HLRBRep_EdgeData& ed = ds->EDataArray().ChangeValue(e);
+    if (!ed.Selected() || ed.Vertical()) continue;
+    const EdgeFaces& ef = edgeFaces[e - e1];
+    Owner owner;
+    if (!ef.internal) owner = owners.Edge(original(ds->EdgeMap().FindKey(e)), body);
+    int b = owner.body >= 0 ? owner.body : ef.body >= 0 ? ef.body : body;
+    if (b < 0) continue;  // neither edge nor faces of a body: nothing to tell of it
+    QELHLRBodyData& data = *bodies[b];
+    BodyBuilding& bb = perBody[b];
+    if (bb.byModelEdge.empty()) bb.byModelEdge.assign(2 * (data.placedEdges.Extent() + 1), -1);
+    int slot = -1;
+    if (ef.internal) {
+      bb.building.push_back({new QELHLREdge(&data, QELHLREdge::Silhouette, 0, ef.internal), {}});
+      slot = static_cast<int>(bb.building.size()) - 1;
+    } else {
+      int modelEdge = owner.body == b ? owner.index : 0;
+      bool regular = ed.Rg1Line() || ed.RgNLine();
+      QELHLREdge::Nature nature;
+      if (regular && ef.outline) nature = QELHLREdge::SilhouetteOnEdge;
+      else if (ed.RgNLine()) continue;  // a seam is no edge of the drawing
+      else if (ed.Rg1Line()) nature = QELHLREdge::Smooth;
+      else nature = QELHLREdge::Sharp;
+      int key = 2 * modelEdge + (nature == QELHLREdge::SilhouetteOnEdge ? 1 : 0);
+      if (modelEdge > 0 && bb.byModelEdge[key] >= 0) {
+        slot = bb.byModelEdge[key];
+      } else {
+        bb.building.push_back({new QELHLREdge(&data, nature, modelEdge,
+                                              nature == QELHLREdge::SilhouetteOnEdge ? ef.outline : 0),
+                               {}});
+        slot = static_cast<int>(bb.building.size()) - 1;
+        if (modelEdge > 0) bb.byModelEdge[key] = slot;
+      }
+    }
+    Building& building = bb.building[slot];
+    building.edge->AddFace(ef.face[0]);
+    building.edge->AddFace(ef.face[1]);
+    double start, end;
+    float tolStart, tolEnd;
+    for (it.InitVisible(ed.Status()); it.MoreVisible(); it.NextVisible()) {
+      it.Visible(start, tolStart, end, tolEnd);
+      building.raw.push_back({start, end, 0, e});
+    }
+    if (hidden) {
+      for (it.InitHidden(ed.Status()); it.MoreHidden(); it.NextHidden()) {
+        it.Hidden(start, tolStart, end, tolEnd);
+        building.raw.push_back({start, end, 1, e});
+      }
+    }
+  }
+  for (size_t b = 0; b < bodies.size(); ++b) Finish(*bodies[b], perBody[b].building, ds);
+}
+
+// Hides the bodies from one another and themselves, and builds their result edges.
+void Hide(const std::vector<QELHLRBodyData*>& bodies, const HLRAlgo_Projector& projector,
+          bool hidden) {
+  Owners owners(bodies);
+  Handle(HLRBRep_Algo) algo = new HLRBRep_Algo();
+  if (bodies.size() == 1) {
+    algo->Add(bodies[0]->placed, 0);
+  } else if (owners.Joined()) {
+    TopoDS_Compound all;
+    BRep_Builder builder;
+    builder.MakeCompound(all);
+    for (QELHLRBodyData* body : bodies) builder.Add(all, body->placed);
+    algo->Add(all, 0);
+  } else {
+    for (QELHLRBodyData* body : bodies) algo->Add(body->placed, 0);
+  }
+  algo->Projector(projector);
+  algo->Update();
+  algo->Hide();
+  Handle(HLRBRep_Data) ds = algo->DataStructure();
+  if (owners.Joined()) {
+    BuildBodies(bodies, owners, -1, ds, algo->ShapeBounds(1), hidden);
+  } else {
+    for (int i = 1; i <= algo->NbShapes(); ++i)
+      BuildBodies(bodies, owners, i - 1, ds, algo->ShapeBounds(i), hidden);
   }
 }
 
@@ -388,22 +481,14 @@ void QELHLRComputer::Compute() {
     if (_noComputation) {
       for (auto& body : result->bodies) ListBody(*body);
     } else {
-      Handle(HLRBRep_Algo) algo = new HLRBRep_Algo();
       std::vector<QELHLRBodyData*> added;  // an empty body has no result edges
       for (auto& body : result->bodies) {
         if (body->placed.IsNull()) continue;
         EnsureRegularity(body->original);
-        algo->Add(body->placed, 0);
         added.push_back(body.get());
       }
-      if (!added.empty()) {
-        algo->Projector(focus > 0.0 ? HLRAlgo_Projector(frame, focus) : HLRAlgo_Projector(frame));
-        algo->Update();
-        algo->Hide();
-        Handle(HLRBRep_Data) ds = algo->DataStructure();
-        for (int i = 1; i <= algo->NbShapes(); ++i)
-          BuildBody(*added[i - 1], ds, algo->ShapeBounds(i), _hidden);
-      }
+      if (!added.empty()) Hide(added, focus > 0.0 ? HLRAlgo_Projector(frame, focus) : HLRAlgo_Projector(frame),
+                               _hidden);
     }
   } catch (const Standard_Failure& failure) {
     auto* error = new QELError(0, "QELHLRComputer.ComputeFailed", "QELHLR");
@@ -414,126 +499,4 @@ void QELHLRComputer::Compute() {
   result->computed = true;
   _noComputation = false;
   _result = new QELHLRResultBrowser(guard.release());
-}
-
-// ---------------------------------------------------------------- result browser
-
-QELHLRBodyData* QELHLRResultData::Find(int id) const {
-  for (const auto& b : bodies)
-    if (b->id == id) return b.get();
-  return nullptr;
-}
-
-QELHLRResultBrowser::QELHLRResultBrowser(QELHLRResultData* data) : _data(data) {}
-
-QELHLRResultBrowser::~QELHLRResultBrowser() {
-  if (_factory) _factory->Release();
-  delete _data;
-}
-
-void QELHLRResultBrowser::SetOutput(QELGeoFactory* factory, QELSurface* plane) {
-  if (factory) factory->AddRef();
-  if (_factory) _factory->Release();
-  _factory = factory;
-  _plane = plane;
-}
-
-int QELHLRResultBrowser::Build() { return _data && _data->computed ? 1 : 0; }
-
-void QELHLRResultBrowser::SelectBody(int bodyId) {
-  QELHLRBodyData* body = _data->Find(bodyId);
-  if (!body) {
-    std::string text = std::to_string(bodyId);
-    QELHLRInputError::Raise(__FILE__, __LINE__, "QELHLRResultBrowser.UnknownBody", text.c_str());
-  }
-  _body = body;
-  _edge = 0;
-  _piece = 0;
-}
-
-int QELHLRResultBrowser::GetSelectedBody() const { return _body ? _body->id : 0; }
-
-int QELHLRResultBrowser::GetCountEdges() const {
-  return _body ? static_cast<int>(_body->edges.size()) : 0;
-}
-
-int QELHLRResultBrowser::HasCurrent() const {
-  return _body && _edge < _body->edges.size() &&
-                 _piece < _body->edges[_edge]->GetPieces().size()
-             ? 1
-             : 0;
-}
-
-int QELHLRResultBrowser::NextPiece() {
-  if (!HasCurrent() || _piece + 1 >= _body->edges[_edge]->GetPieces().size()) return 0;
-  ++_piece;
-  return 1;
-}
-
-int QELHLRResultBrowser::NextEdge() {
-  if (!_body || _edge + 1 >= _body->edges.size()) return 0;
-  ++_edge;
-  _piece = 0;
-  return 1;
-}
-
-QELHLREdge* QELHLRResultBrowser::GetCurrentEdge() const {
-  return HasCurrent() ? _body->edges[_edge] : nullptr;
-}
-
-const QELHLREdge::Piece* QELHLRResultBrowser::GetCurrentPiece() const {
-  return HasCurrent() ? &_body->edges[_edge]->GetPieces()[_piece] : nullptr;
-}
-
-int QELHLRResultBrowser::IsOnSilhouette() const {
-  QELHLREdge* e = GetCurrentEdge();
-  return e ? e->IsSilhouette() : 0;
-}
-
-int QELHLRResultBrowser::IsOnSmoothEdge() const {
-  QELHLREdge* e = GetCurrentEdge();
-  return e ? e->IsSmooth() : 0;
-}
-
-int QELHLRResultBrowser::GetVisibility() const {
-  const QELHLREdge::Piece* p = GetCurrentPiece();
-  return p ? p->visibility : -1;
-}
-
-int QELHLRResultBrowser::GetCountFaces() const {
-  QELHLREdge* e = GetCurrentEdge();
-  return e ? e->GetCountFaces() : 0;
-}
-
-QELHLRFace* QELHLRResultBrowser::GetFace(int index) const {
-  QELHLREdge* e = GetCurrentEdge();
-  return e ? e->GetFace(index) : nullptr;
-}
-
-QELCell* QELHLRResultBrowser::GetGeometry3D() const {
-  QELHLREdge* e = GetCurrentEdge();
-  if (!e) return nullptr;
-  // A silhouette lying on a seam or smooth edge still outlines its face: the edge under
-  // it is no edge of the drawing.
-  if (e->IsSilhouette()) return e->GetSilhouetteFace();
-  return e->GetEdge();
-}
-
-QELHLRCurve* QELHLRResultBrowser::GetResultCurve(double& start, double& end) const {
-  const QELHLREdge::Piece* p = GetCurrentPiece();
-  if (!p || !GetCurrentEdge()->GetCurve()) return nullptr;
-  start = p->start;
-  end = p->end;
-  return GetCurrentEdge()->GetCurve();
-}
-
-void QELHLRResultBrowser::GetFaces(std::vector<QELHLRFace*>& faces) {
-  faces.clear();
-  if (!_body) return;
-  for (int i = 1; i <= _body->placedFaces.Extent(); ++i) faces.push_back(_body->Face(i));
-}
-
-QELHLREdge* QELHLRResultBrowser::GetEdge(int index) const {
-  if (!_body || index < 1 || index > GetCountEdges()) return nullptr;
-  return _body->edges[index - 1];
 }

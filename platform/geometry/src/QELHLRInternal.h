@@ -16,6 +16,7 @@
 
 class QELBody;
 class QELCell;
+class QELPCurve;
 
 struct QELHLRCurve::Impl {
   Handle(Geom2d_Curve) curve2d;  // projected curve, view-plane coordinates
@@ -39,6 +40,9 @@ struct QELHLRBodyData {
   std::vector<QELHLREdge*> edges;
   std::vector<QELHLRFace*> faces;  // by face index - 1, made on demand
   std::vector<QELCell*> edgeCells, faceCells;  // cache, by index - 1
+  // The output curve of each piece, by edge and piece (one reference held by the
+  // browser); empty until the browser builds them.
+  std::vector<std::vector<QELPCurve*>> pieceCurves;
 
   QELHLRBodyData() = default;
   QELHLRBodyData(const QELHLRBodyData&) = delete;

@@ -2,7 +2,17 @@
 
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TDF_LabelMapHasher.hxx>
 #include <STEPControl_Writer.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -31,7 +41,111 @@ TopoDS_Shape LooseFaces(const TopoDS_Shape& shape) {
   return any ? TopoDS_Shape(loose) : TopoDS_Shape();
 }
 
+// One body per solid of shape, then one skin body for its loose faces.
+void MakeBodies(QELGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QELBody*>& bodies) {
+  for (TopExp_Explorer ex(shape, TopAbs_SOLID); ex.More(); ex.Next())
+    bodies.push_back(QELOccMakeBody(factory, ex.Current()));
+  TopoDS_Shape loose = LooseFaces(shape);
+  if (!loose.IsNull()) bodies.push_back(QELOccMakeBody(factory, loose));
+}
+
+std::string LabelName(const TDF_Label& label) {
+  Handle(TDataStd_Name) name;
+  if (!label.FindAttribute(TDataStd_Name::GetID(), name)) return {};
+  TCollection_AsciiString text(name->Get());
+  return text.ToCString();
+}
+
+QELMathTransformation ToTransformation(const gp_Trsf& t) {
+  return QELMathTransformation(
+      QELMath3x3Matrix(t.Value(1, 1), t.Value(1, 2), t.Value(1, 3), t.Value(2, 1), t.Value(2, 2),
+                       t.Value(2, 3), t.Value(3, 1), t.Value(3, 2), t.Value(3, 3)),
+      QELMathVector(t.Value(1, 4), t.Value(2, 4), t.Value(3, 4)));
+}
+
+// Walks the assembly tree: a part label gives its part (made once) and one instance.
+struct AssemblyWalk {
+  QELGeoFactory* factory;
+  Handle(XCAFDoc_ShapeTool) tool;
+  std::vector<QELStepPart>& parts;
+  std::vector<QELStepInstance>& instances;
+  NCollection_DataMap<TDF_Label, int, TDF_LabelMapHasher> partOf;  // part label -> index
+
+  void Walk(const TDF_Label& label, const gp_Trsf& position, const std::string& path, int depth) {
+    // A file cannot nest deeper than this unless its references loop.
+    if (depth > 64) return;
+    if (XCAFDoc_ShapeTool::IsAssembly(label)) {
+      TDF_LabelSequence components;
+      XCAFDoc_ShapeTool::GetComponents(label, components, Standard_False);
+      for (int i = 1; i <= components.Length(); ++i) {
+        const TDF_Label& component = components(i);
+        TDF_Label referred;
+        if (!XCAFDoc_ShapeTool::GetReferredShape(component, referred)) continue;
+        gp_Trsf local = XCAFDoc_ShapeTool::GetLocation(component).Transformation();
+        std::string name = LabelName(component);
+        Walk(referred, position * local, path.empty() ? name : path + "/" + name, depth + 1);
+      }
+      return;
+    }
+    TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(label);
+    if (shape.IsNull()) return;
+    if (!partOf.IsBound(label)) {
+      QELStepPart part{LabelName(label), {}};
+      MakeBodies(factory, shape.Located(TopLoc_Location()), part.bodies);
+      // Shapes without solid or face (construction wires) are no part to place.
+      partOf.Bind(label, part.bodies.empty() ? -1 : static_cast<int>(parts.size()));
+      if (!part.bodies.empty()) parts.push_back(std::move(part));
+    }
+    int index = partOf.Find(label);
+    if (index < 0) return;
+    // The part's own location (rare) belongs to the instance's position.
+    gp_Trsf placed = position * shape.Location().Transformation();
+    instances.push_back({path.empty() ? parts[index].name : path, index, ToTransformation(placed)});
+  }
+};
+
 }  // namespace
+
+HRESULT QELReadSTEPAssembly(QELGeoFactory* factory, const char* path, std::vector<QELBody*>& bodies,
+                            std::vector<QELStepPart>& parts, std::vector<QELStepInstance>& instances,
+                            std::string& error) {
+  error.clear();
+  bodies.clear();
+  parts.clear();
+  instances.clear();
+  if (!factory) return Fail(error, "no geometry factory to read into");
+  if (!path || !std::filesystem::is_regular_file(path))
+    return Fail(error, std::string("STEP file not found: ") + (path ? path : "(null)"));
+  try {
+    STEPCAFControl_Reader reader;
+    reader.SetColorMode(Standard_False);
+    reader.SetLayerMode(Standard_False);
+    reader.SetPropsMode(Standard_False);
+    reader.SetGDTMode(Standard_False);
+    reader.SetMatMode(Standard_False);
+    reader.SetNameMode(Standard_True);
+    if (reader.ReadFile(path) != IFSelect_RetDone)
+      return Fail(error, std::string("not a readable STEP file: ") + path);
+    Handle(TDocStd_Document) document;
+    XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
+    if (!reader.Transfer(document)) return Fail(error, std::string("STEP transfer failed: ") + path);
+    TopoDS_Shape shape = reader.ChangeReader().OneShape();
+    if (shape.IsNull()) return Fail(error, std::string("STEP file holds no shape: ") + path);
+    MakeBodies(factory, shape, bodies);
+    if (bodies.empty()) return Fail(error, std::string("STEP file holds no solid or face: ") + path);
+    AssemblyWalk walk{factory, XCAFDoc_DocumentTool::ShapeTool(document->Main()), parts, instances, {}};
+    TDF_LabelSequence roots;
+    walk.tool->GetFreeShapes(roots);
+    for (int i = 1; i <= roots.Length(); ++i) walk.Walk(roots(i), gp_Trsf(), std::string(), 0);
+    XCAFApp_Application::GetApplication()->Close(document);
+    return S_OK;
+  } catch (const Standard_Failure& failure) {
+    bodies.clear();
+    parts.clear();
+    instances.clear();
+    return Fail(error, std::string("STEP reading failed: ") + failure.GetMessageString());
+  }
+}
 
 HRESULT QELReadSTEP(QELGeoFactory* factory, const char* path, std::vector<QELBody*>& bodies,
                     std::string& error) {

@@ -24,9 +24,13 @@
 #include "QELHLRCurve.h"
 #include "QELHLRDiscretizer.h"
 #include "QELHLRInputError.h"
+#include "QELHLRObjectLinker.h"
 #include "QELHLRResultBrowser.h"
 #include "QELMathTransformation.h"
 #include "QELOccBridge.h"
+#include "QELPCurve.h"
+#include "QELPCurve_var.h"
+#include "QELSurface.h"
 
 namespace {
 
@@ -334,6 +338,251 @@ TEST_F(HLRTest, RealPartFromTheFront) {
   }
   EXPECT_GT(visible, 0);
   EXPECT_GT(hidden, 0);
+}
+
+// Several bodies are hidden together: each keeps its own pieces, with origins in its
+// own cells, and hides the others. One body placed twice (instances of one part)
+// gives two results; placed twice at the same place, two identical ones.
+TEST_F(HLRTest, BodiesHideEachOtherAndKeepTheirOwnPieces) {
+  QELBody* cube = MakeBody(BRepPrimAPI_MakeBox(10, 10, 10).Shape());
+  QELBody* wall = MakeBody(BRepPrimAPI_MakeBox(gp_Pnt(-5, -20, -5), 40, 5, 20).Shape());
+  Front();
+  computer->SetOutputHiddenLines();
+  QELMathTransformation right(QELMathVector(20, 0, 0));
+  int first = computer->AddBody(cube);
+  int second = computer->AddBody(cube, &right);
+  int behind = computer->AddBody(wall);
+  computer->Compute();
+  // The wall stands in front of both cubes (y from -20 to -15): every cube piece is
+  // hidden, at its own place; the wall's own outline is visible.
+  for (int id : {first, second}) {
+    std::vector<PieceInfo> pieces = Walk(id);
+    ASSERT_EQ(pieces.size(), 8u) << id;  // the front and back squares seen as one
+    for (const PieceInfo& p : pieces) {
+      EXPECT_EQ(p.visibility, 1);
+      EXPECT_TRUE(p.origin->BelongsTo(cube));
+      double x0 = id == first ? 0 : 20;
+      EXPECT_TRUE(p.a.GetX() > x0 - 1e-6 && p.a.GetX() < x0 + 10 + 1e-6) << id;
+    }
+  }
+  std::vector<PieceInfo> wallPieces = Walk(behind);
+  ASSERT_FALSE(wallPieces.empty());
+  for (const PieceInfo& p : wallPieces) EXPECT_TRUE(p.origin->BelongsTo(wall));
+
+  // The same body twice at the same place: two results alike.
+  computer->Reset();
+  Front();
+  int a = computer->AddBody(cube), b = computer->AddBody(cube);
+  computer->Compute();
+  std::vector<PieceInfo> pa = Walk(a), pb = Walk(b);
+  ASSERT_EQ(pa.size(), pb.size());
+  ASSERT_FALSE(pa.empty());
+  for (size_t i = 0; i < pa.size(); ++i) {
+    EXPECT_EQ(pa[i].origin, pb[i].origin);
+    EXPECT_TRUE(pa[i].a.IsEqual(pb[i].a, 1e-9));
+  }
+}
+
+// ---------------------------------------------------------------- result curves per piece
+
+double Dot(const QELMathPoint& p, const QELMathDirection& d) {
+  return p.GetX() * d.GetX() + p.GetY() * d.GetY() + p.GetZ() * d.GetZ();
+}
+
+struct CurveCase {
+  const char* name;
+  QELMathDirection sight, up;  // the view
+  QELMathDirection u, v;       // the output plane's directions
+  int lines, circles, ellipses, splines;  // pieces of each kind; -1: not checked
+};
+
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
+class HLRResultCurveTest : public HLRTest, public ::testing::WithParamInterface<CurveCase> {};
+
+// Every piece gets its own curve in the output factory, on the output plane, limited
+// to the piece, at (P·U, P·V) of the piece's projected points, of the kind the piece
+// has.
+TEST_P(HLRResultCurveTest, EachPieceHasItsCurveOnTheOutputPlane) {
+  const CurveCase& c = GetParam();
+  QELBody* body = MakeBody(BoxWithHoleAndFillet());
+  computer->SetViewParameters(c.sight);
+  computer->SetUpVector(QELMathVector(c.up.GetX(), c.up.GetY(), c.up.GetZ()));
+  computer->SetOutputHiddenLines();
+  int id = computer->AddBody(body);
+  computer->Compute();
+  auto* output = new QELGeoFactory();
+  QELPlane* plane = output->CreatePlane(QELMathPlane(QELMathPoint(7, 8, 9), c.u, c.v));
+  QELHLRResultBrowser* browser = computer->GetResult();
+  browser->SetOutput(output, plane);
+  const int before = output->GetNbObjects();
+  ASSERT_EQ(browser->Build(), 1);
+  browser->SelectBody(id);
+  int counts[4] = {0, 0, 0, 0}, pieces = 0;
+  QELPCurve_var kept;
+  ASSERT_TRUE(browser->HasCurrent());
+  do {
+    do {
+      double s, e, first, last;
+      QELHLRCurve* projected = browser->GetResultCurve(s, e);
+      QELPCurve* curve = browser->GetResultPCurve(first, last);
+      ASSERT_NE(curve, nullptr);
+      ++pieces;
+      EXPECT_EQ(curve->GetContainer(), output);
+      EXPECT_EQ(curve->GetSupport(), plane);
+      EXPECT_LT(first, last + 1e-12);
+      // Its ends are the piece's ends, in either order; a closed piece folded on a
+      // segment (a circle seen edge-on) is that segment.
+      QELMathPoint2D a(Dot(projected->Eval(s), c.u), Dot(projected->Eval(s), c.v));
+      QELMathPoint2D b(Dot(projected->Eval(e), c.u), Dot(projected->Eval(e), c.v));
+      QELMathPoint2D p, q;
+      curve->GetExtremities(p, q);
+      bool folded = a.IsEqual(b, 1e-6) && curve->IsAKindOf("QELPLine");
+      EXPECT_TRUE(folded || (p.IsEqual(a, 1e-6) && q.IsEqual(b, 1e-6)) ||
+                  (p.IsEqual(b, 1e-6) && q.IsEqual(a, 1e-6)))
+          << c.name << " piece " << pieces;
+      if (folded) {
+        EXPECT_NEAR(p.DistanceTo(q), 20, 1e-6);
+      }  // the hole's diameter
+      // Its middle lies on the piece.
+      QELMathPoint mid = projected->Eval(0.5 * (s + e));
+      QELMathPoint2D m(Dot(mid, c.u), Dot(mid, c.v));
+      EXPECT_TRUE(curve->EvalUV(curve->GetParam(m)).IsEqual(m, 1e-6)) << c.name << " piece " << pieces;
+      counts[0] += curve->IsAKindOf("QELPLine");
+      counts[1] += curve->IsAKindOf("QELPCircle");
+      counts[2] += curve->IsAKindOf("QELPEllipse");
+      counts[3] += curve->IsAKindOf("QELPSpline");
+      if (!kept) kept = curve;
+    } while (browser->NextPiece());
+  } while (browser->NextEdge());
+  EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3], pieces);
+  const int expected[4] = {c.lines, c.circles, c.ellipses, c.splines};
+  for (int k = 0; k < 4; ++k) {
+    if (expected[k] < 0) continue;
+    EXPECT_EQ(counts[k], expected[k]) << c.name << " kind " << k;
+  }
+  EXPECT_EQ(output->GetNbObjects(), before + pieces);
+  // Releasing the result leaves in the factory the plane and the curve kept.
+  computer->ReleaseResult();
+  EXPECT_EQ(output->GetNbObjects(), before + 1);
+  EXPECT_EQ(kept->GetContainer(), output);
+  kept = nullptr;
+  output->Release();
+}
+
+const QELMathDirection X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1), MinusX(-1, 0, 0), MinusY(0, -1, 0);
+INSTANTIATE_TEST_SUITE_P(
+    Views, HLRResultCurveTest,
+    ::testing::Values(
+        // Front: every piece is straight (the hole's circles are seen edge-on).
+        CurveCase{"front", Y, Z, X, Z, -1, 0, 0, 0},
+        // The same plane turned over (U reversed): a mirror of the view coordinates.
+        CurveCase{"front, plane turned over", Y, Z, MinusX, Z, -1, 0, 0, 0},
+        // From above: the hole's top and bottom circles (visible, hidden) stay circles.
+        CurveCase{"top", QELMathDirection(0, 0, -1), Y, X, Y, -1, 2, 0, 0},
+        CurveCase{"top, plane turned in itself", QELMathDirection(0, 0, -1), Y, Y, MinusX, -1, 2, 0, 0},
+        // Isometric: circles become ellipses; no spline where a conic will do.
+        CurveCase{"isometric", QELMathDirection(-1, 1, -1), Z, QELMathDirection(-1, -1, 0),
+                  QELMathDirection(-1, 1, 2), -1, 0, -1, 0},
+        // A plane not parallel to the view: the affine map makes the circles ellipses.
+        CurveCase{"top on a slanted plane", QELMathDirection(0, 0, -1), Y, X,
+                  QELMathDirection(0, 1, 1), -1, 0, 2, 0}),
+    [](const ::testing::TestParamInfo<CurveCase>& info) { return std::to_string(info.index); });
+
+TEST_F(HLRTest, FrontPiecesGiveTheHoleSilhouettesAsLines) {
+  QELBody* body = MakeBody(BoxWithHoleAndFillet());
+  Front();
+  computer->SetOutputHiddenLines();
+  int id = computer->AddBody(body);
+  computer->Compute();
+  auto* output = new QELGeoFactory();
+  QELPlane* plane = output->CreatePlane(QELMathPlane(QELMathPoint(0, 0, 0), X, Z));
+  QELBody* cylinder = output->CreateCylinderBody(QELMathPlane(QELMathPoint(0, 0, 0), X, Y), 5, 5);
+  std::vector<QELCell*> faces;
+  cylinder->GetAllCells(faces, 2);
+  QELSurface* curved = nullptr;
+  for (QELCell* f : faces)
+    if (!curved && !static_cast<QELFace*>(f)->GetSurface()->IsAKindOf("QELPlane"))
+      curved = static_cast<QELFace*>(f)->GetSurface();
+  ASSERT_NE(curved, nullptr);
+  const int objects = output->GetNbObjects();
+  QELHLRResultBrowser* browser = computer->GetResult();
+  // Before a Build with an output, no piece has a curve of its own.
+  browser->SelectBody(id);
+  double first = 0, last = 0;
+  EXPECT_EQ(browser->GetResultPCurve(first, last), nullptr);
+  browser->SetOutput(output, plane);
+  ASSERT_EQ(browser->Build(), 1);
+  browser->SelectBody(id);
+  QELCell* holeFace = CylinderFace(body, 10);
+  std::set<long> silhouettes;
+  do {
+    do {
+      if (!browser->IsOnSilhouette() || browser->GetGeometry3D() != holeFace) continue;
+      QELPCurve* curve = browser->GetResultPCurve(first, last);
+      ASSERT_NE(curve, nullptr);
+      ASSERT_TRUE(curve->IsAKindOf("QELPLine"));
+      QELMathPoint2D a, b;
+      curve->GetExtremities(a, b);
+      EXPECT_NEAR(a.GetX(), b.GetX(), 1e-9);
+      EXPECT_NEAR(std::min(a.GetY(), b.GetY()), 0, 1e-6);
+      EXPECT_NEAR(std::max(a.GetY(), b.GetY()), 40, 1e-6);
+      EXPECT_NEAR(last - first, 40, 1e-6);
+      EXPECT_EQ(browser->GetVisibility(), 1);
+      silhouettes.insert(std::lround(a.GetX()));
+    } while (browser->NextPiece());
+  } while (browser->NextEdge());
+  EXPECT_EQ(silhouettes, (std::set<long>{40, 60}));
+  // A surface that is no plane cannot carry the result: the earlier curves are gone
+  // and nothing is made.
+  browser->SetOutput(output, curved);
+  EXPECT_EQ(browser->Build(), 0);
+  browser->SelectBody(id);
+  EXPECT_EQ(browser->GetResultPCurve(first, last), nullptr);
+  EXPECT_EQ(output->GetNbObjects(), objects);
+  computer->ReleaseResult();
+  output->Release();
+}
+
+// ---------------------------------------------------------------- object linker
+
+TEST(HLRObjectLinker, RemembersOneObjectPerKeyAndHoldsBoth) {
+  auto* linker = new QELHLRObjectLinker(97, 1);
+  auto* key = new QELHLRObjectLinker(1, 0);  // any platform objects will do
+  auto* other = new QELHLRObjectLinker(1, 0);
+  auto* item = new QELHLRObjectLinker(1, 0);
+  auto* second = new QELHLRObjectLinker(1, 0);
+  EXPECT_EQ(linker->Find(key), nullptr);
+  EXPECT_EQ(linker->Associate(nullptr, item), E_INVALIDARG);
+  EXPECT_EQ(linker->Associate(key, nullptr), E_INVALIDARG);
+  EXPECT_EQ(linker->Associate(key, item), S_OK);
+  EXPECT_EQ(linker->Associate(other, item), S_OK);
+  EXPECT_EQ(linker->Find(key), item);
+  EXPECT_EQ(linker->Find(other), item);
+  EXPECT_EQ(linker->GetCount(), 2);
+  EXPECT_EQ(key->GetRefCount(), 2u);
+  EXPECT_EQ(item->GetRefCount(), 3u);
+  // A key associated again keeps only its last object.
+  EXPECT_EQ(linker->Associate(key, second), S_FALSE);
+  EXPECT_EQ(linker->Find(key), second);
+  EXPECT_EQ(item->GetRefCount(), 2u);
+  EXPECT_EQ(linker->Remove(other), S_OK);
+  EXPECT_EQ(linker->Remove(other), S_FALSE);
+  EXPECT_EQ(item->GetRefCount(), 1u);
+  EXPECT_EQ(other->GetRefCount(), 1u);
+  linker->Release();  // lets the rest go
+  EXPECT_EQ(key->GetRefCount(), 1u);
+  EXPECT_EQ(second->GetRefCount(), 1u);
+
+  // Borrowing: no references taken.
+  auto* borrowing = new QELHLRObjectLinker(0, 0);
+  EXPECT_EQ(borrowing->Associate(key, item), S_OK);
+  EXPECT_EQ(key->GetRefCount(), 1u);
+  EXPECT_EQ(borrowing->Find(key), item);
+  borrowing->Clear();
+  EXPECT_EQ(borrowing->Find(key), nullptr);
+  borrowing->Release();
+  for (QELHLRObjectLinker* o : {key, other, item, second}) o->Release();
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 // read from STEP is a document of type "QELPart" whose storage path is the file: the
 // document layer opens it through the opener registered here (QELDocument::Open), and
 // names its faces and bodies in links from other documents by their persistent tags,
-// which are the same each time the file is read (given in exploration order).
+// which are the same each time the file is read (given in exploration order). A STEP
+// assembly is read both flattened (GetBodies: every placed solid in the assembly's
+// space, as older callers expect) and as products: placed instances of reference
+// parts, the instances of one part sharing its bodies (GetInstances,
+// GetReferenceParts).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "QELBaseUnknown.h"
+#include "QELStepFile.h"
 
 class QELGeoFactory;
 class QELGeoPersistentContent;
@@ -23,9 +28,10 @@ class QELPartDocument : public QELBaseUnknown {
   QELPartDocument(const QELPartDocument&) = delete;
   QELPartDocument& operator=(const QELPartDocument&) = delete;
 
-  // Reads a STEP file: one body per solid of the file (shells and faces outside solids
-  // make one skin body). Null with a message in error for a missing, unreadable or
-  // empty file; the caller owns the one reference of the result.
+  // Reads a STEP file: one body per solid of the file, placed (shells and faces outside
+  // solids make one skin body), then the bodies of its reference parts. Null with a
+  // message in error for a missing, unreadable or empty file; the caller owns the one
+  // reference of the result.
   static QELPartDocument* ReadSTEP(const char* path, std::string& error);
   // The document layer's opener of "QELPart" documents: a STEP file (".stp", ".step")
   // is read with ReadSTEP, any other path is a saved part document (QELDocument::Read).
@@ -53,8 +59,16 @@ class QELPartDocument : public QELBaseUnknown {
   // Adds a body of the part's factory (others are refused: E_INVALIDARG).
   HRESULT AddBody(QELBody* body);
   const std::vector<QELBody*>& GetBodies() const { return _bodies; }
-  // Faces of all bodies.
+  // Faces of all bodies (the flattened ones: reference parts' bodies not counted).
   int GetNbFaces() const;
+
+  // The product structure of a part read from STEP, empty for a part built in code or
+  // read from a saved part document. Each instance is {name, reference part index,
+  // position}: the reference part's bodies placed by the position are the instance's
+  // solids in the document's space. A file of one part gives one instance at the
+  // identity. The reference parts' bodies belong to the part's factory, like GetBodies.
+  const std::vector<QELStepInstance>& GetInstances() const { return _instances; }
+  const std::vector<QELStepPart>& GetReferenceParts() const { return _referenceParts; }
 
  protected:
   ~QELPartDocument() override;
@@ -65,4 +79,6 @@ class QELPartDocument : public QELBaseUnknown {
   QELGeoFactory* _factory = nullptr;
   QELGeoPersistentContent* _content = nullptr;  // the factory's addresses
   std::vector<QELBody*> _bodies;
+  std::vector<QELStepPart> _referenceParts;
+  std::vector<QELStepInstance> _instances;
 };

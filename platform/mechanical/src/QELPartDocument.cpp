@@ -18,6 +18,7 @@ QELPartDocument::QELPartDocument(const char* name)
 
 QELPartDocument::~QELPartDocument() {
   _bodies.clear();
+  _referenceParts.clear();
   _content->Release();
   _factory->Release();  // the bodies go with the factory
 }
@@ -57,7 +58,8 @@ QELBaseUnknown* QELPartDocument::ObjectAt(const std::string& address) const {
 QELPartDocument* QELPartDocument::ReadSTEP(const char* path, std::string& error) {
   auto* part = new QELPartDocument(path ? std::filesystem::path(path).stem().string().c_str() : "");
   std::vector<QELBody*> bodies;
-  if (FAILED(QELReadSTEP(part->_factory, path, bodies, error))) {
+  if (FAILED(QELReadSTEPAssembly(part->_factory, path, bodies, part->_referenceParts,
+                                 part->_instances, error))) {
     part->Release();
     return nullptr;
   }

@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <algorithm>
 
 #include "QELCatalog.h"
 #include "QELCell.h"
 #include "QELContainer.h"
 #include "QELDocument.h"
 #include "QELGeoFactory.h"
+#include "QELGeoOperators.h"
 #include "QELISpecAttrAccess.h"
 #include "QELISpecAttrKey.h"
 #include "QELISpecObject.h"
@@ -84,6 +87,80 @@ TEST(QELPartDocument, RealPartsReadAsParts) {
       EXPECT_EQ(part->GetFactory()->FindObjectFromTag(c->GetPersistentTag()), c);
     part->Release();
   }
+}
+
+namespace {
+bool SameBox(const QELMathBox& a, const QELMathBox& b, double tolerance) {
+  return a.GetLow().DistanceTo(b.GetLow()) < tolerance && a.GetHigh().DistanceTo(b.GetHigh()) < tolerance;
+}
+}  // namespace
+
+// An assembly read from STEP keeps its flattened solids and gives its products: each
+// placed solid is an instance of a reference part, the instances of one part share
+// its bodies, and each part's bodies moved by an instance's position are one of the
+// flattened solids.
+TEST(QELPartDocument, StepAssemblyGivesPlacedInstancesOfSharedParts) {
+  std::filesystem::path file =
+      std::filesystem::path(QEL_TEST_DATA_DIR) / "models" / "as1-oc-214.stp";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "missing " << file;
+  std::string error;
+  QELPartDocument* part = QELPartDocument::ReadSTEP(file.c_str(), error);
+  ASSERT_NE(part, nullptr) << error;
+  const auto& instances = part->GetInstances();
+  const auto& parts = part->GetReferenceParts();
+  ASSERT_EQ(part->GetBodies().size(), 18u);
+  ASSERT_EQ(instances.size(), 18u);
+  // nut, rod, bolt, l-bracket and plate: 8 nuts, 6 bolts, 2 brackets.
+  ASSERT_EQ(parts.size(), 5u);
+  std::map<std::string, int> perPart;
+  for (const QELStepInstance& instance : instances) {
+    ASSERT_GE(instance.part, 0);
+    ASSERT_LT(instance.part, 5);
+    ASSERT_EQ(parts[instance.part].bodies.size(), 1u);
+    ++perPart[parts[instance.part].name];
+  }
+  EXPECT_EQ(perPart, (std::map<std::string, int>{{"nut", 8}, {"bolt", 6}, {"l-bracket", 2},
+                                                  {"rod", 1}, {"plate", 1}}));
+  EXPECT_NE(std::find_if(instances.begin(), instances.end(),
+                         [](const QELStepInstance& i) {
+                           return i.name == "l-bracket-assembly_2/nut-bolt-assembly_3/bolt_1";
+                         }),
+            instances.end());
+  // The reference bodies are the part's, apart from the flattened ones.
+  for (const QELStepPart& p : parts)
+    for (QELBody* b : p.bodies) {
+      EXPECT_EQ(b->GetContainer(), part->GetFactory());
+      EXPECT_EQ(std::count(part->GetBodies().begin(), part->GetBodies().end(), b), 0);
+    }
+  // Positions applied give the flattened solids, each once.
+  std::vector<QELMathBox> flattened(18);
+  for (size_t i = 0; i < 18; ++i) ASSERT_EQ(part->GetBodies()[i]->GetBoundingBox(flattened[i]), S_OK);
+  std::vector<bool> met(18, false);
+  auto* scratch = VexoCreateRootContainer();
+  for (const QELStepInstance& instance : instances) {
+    QELTransfoManager move(scratch, instance.position);
+    QELBody* body = parts[instance.part].bodies[0];
+    move.Add(body);
+    ASSERT_EQ(move.Run(), S_OK);
+    QELMathBox box;
+    ASSERT_EQ(static_cast<QELBody*>(move.ReadImage(body))->GetBoundingBox(box), S_OK);
+    size_t k = 0;
+    while (k < 18 && (met[k] || !SameBox(box, flattened[k], 1e-3))) ++k;
+    ASSERT_LT(k, 18u) << instance.name << " placed nowhere";
+    met[k] = true;
+  }
+  scratch->Release();
+  part->Release();
+
+  // One part: one instance at the identity sharing nothing with another part.
+  part = QELPartDocument::ReadSTEP(
+      (std::filesystem::path(QEL_TEST_DATA_DIR) / "models" / "face_recognition_sample_part.stp").c_str(),
+      error);
+  ASSERT_NE(part, nullptr) << error;
+  ASSERT_EQ(part->GetInstances().size(), 1u);
+  EXPECT_EQ(part->GetInstances()[0].part, 0);
+  EXPECT_TRUE(part->GetInstances()[0].position.IsIdentity());
+  part->Release();
 }
 
 namespace {

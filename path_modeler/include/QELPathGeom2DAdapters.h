@@ -5,6 +5,8 @@
 
 #include "QELPathObject.h"
 
+class IDMCurve2D;
+
 class QELPathGeom2DCircle : public QELPathGeom2D {
   QEL_DECLARE_CLASS
  public:
@@ -32,19 +34,23 @@ class QELPathGeom2DPoint : public QELPathGeom2D {
 class QELPathGeom2DCurve : public QELPathGeom2D {
   QEL_DECLARE_CLASS
  public:
-  HRESULT GetCurveType(int* type);
+  HRESULT GetCurveKind(IID* kind);
+  HRESULT GetParamBox(double* low, double* high);
   HRESULT GetEndPoints(double* start, double* end);
-  HRESULT GetExtremities(double* first, double* last);
   HRESULT GetParamRange(double* start, double* end);
-  HRESULT GetParamsOfPoints(int count, const double* points, double tolerance, double* params, double* distances,
-                            int* onCurve);
-  HRESULT EvalPoints(int count, const double* params, double* points);
-  HRESULT EvalTangents(int count, const double* params, double* tangents);
-  HRESULT EvalDerivatives(int count, const double* params, double* derivatives, int order);
-  HRESULT Eval(int count, const double* params, double* first, double* second, double* third);
-  HRESULT GetLength(double from, double to, double* length);
+  HRESULT GetParamsOfPoints(unsigned int count, const double* points, const double* guesses, double* distances,
+                            double* params, int* flags);
+  HRESULT EvalPoints(unsigned int count, const double* params, double* points);
+  HRESULT EvalTangents(unsigned int count, const double* params, double* tangents);
+  HRESULT EvalNormalsAndCurvatures(unsigned int count, const double* params, double* normals, double* curvatures);
+  HRESULT Eval(unsigned int count, const double* params, double* first, double* second, double* third);
   HRESULT GetParamAtLength(double from, double length, double* param);
-  HRESULT IsClosed(int* closed);
-  HRESULT GetCurvature(double param, double* curvature);
-  HRESULT GetPeriod(double* period);
+  HRESULT GetLength(double from, double to, double* length);
+  HRESULT GetSpaceDimension(int* dimension);
+  HRESULT GetPeriodicity(double* periods, unsigned char* flag);
+  HRESULT GetCurveDimension(int* dimension);
+
+ private:
+  // Operations 1 and 2: the root's two points, mapped to the path's top.
+  HRESULT TwoPoints(HRESULT (IDMCurve2D::*operation)(double*, double*), double* first, double* second);
 };

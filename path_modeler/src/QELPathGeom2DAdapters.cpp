@@ -57,14 +57,14 @@ void Unit(double* v) {
   }
 }
 
-void MapPoints(const QELMathTransformation2D& t, int count, double* points) {
+void MapPoints(const QELMathTransformation2D& t, unsigned int count, double* points) {
   if (points)
-    for (int i = 0; i < count; ++i) MapPoint(t, points + 2 * i);
+    for (unsigned int i = 0; i < count; ++i) MapPoint(t, points + 2 * i);
 }
 
-void MapVectors(const QELMathTransformation2D& t, int count, double* vectors) {
+void MapVectors(const QELMathTransformation2D& t, unsigned int count, double* vectors) {
   if (vectors)
-    for (int i = 0; i < count; ++i) MapVector(t, vectors + 2 * i);
+    for (unsigned int i = 0; i < count; ++i) MapVector(t, vectors + 2 * i);
 }
 
 }  // namespace
@@ -122,29 +122,28 @@ HRESULT QELPathGeom2DPoint::GetPointData(double* point) {
   IDMCurve2D_var root = RootQuery<IDMCurve2D_var>(GetImpl()); \
   if (!root) return E_FAIL
 
-HRESULT QELPathGeom2DCurve::GetCurveType(int* type) {
+HRESULT QELPathGeom2DCurve::GetCurveKind(IID* kind) {
   QEL_CURVE_ROOT;
-  return root->GetCurveType(type);
+  return root->GetCurveKind(kind);
+}
+
+HRESULT QELPathGeom2DCurve::TwoPoints(HRESULT (IDMCurve2D::*operation)(double*, double*), double* first,
+                                      double* second) {
+  if (!first || !second) return E_INVALIDARG;
+  QEL_CURVE_ROOT;
+  (root.operator->()->*operation)(first, second);
+  QELMathTransformation2D t = GetTransfoToApply();
+  MapPoint(t, first);
+  MapPoint(t, second);
+  return S_OK;
+}
+
+HRESULT QELPathGeom2DCurve::GetParamBox(double* low, double* high) {
+  return TwoPoints(&IDMCurve2D::GetParamBox, low, high);
 }
 
 HRESULT QELPathGeom2DCurve::GetEndPoints(double* start, double* end) {
-  if (!start || !end) return E_INVALIDARG;
-  QEL_CURVE_ROOT;
-  root->GetEndPoints(start, end);
-  QELMathTransformation2D t = GetTransfoToApply();
-  MapPoint(t, start);
-  MapPoint(t, end);
-  return S_OK;
-}
-
-HRESULT QELPathGeom2DCurve::GetExtremities(double* first, double* last) {
-  if (!first || !last) return E_INVALIDARG;
-  QEL_CURVE_ROOT;
-  root->GetExtremities(first, last);
-  QELMathTransformation2D t = GetTransfoToApply();
-  MapPoint(t, first);
-  MapPoint(t, last);
-  return S_OK;
+  return TwoPoints(&IDMCurve2D::GetEndPoints, start, end);
 }
 
 HRESULT QELPathGeom2DCurve::GetParamRange(double* start, double* end) {
@@ -152,38 +151,40 @@ HRESULT QELPathGeom2DCurve::GetParamRange(double* start, double* end) {
   return root->GetParamRange(start, end);
 }
 
-HRESULT QELPathGeom2DCurve::GetParamsOfPoints(int count, const double* points, double tolerance, double* params,
-                                              double* distances, int* onCurve) {
-  if (count < 0 || (count > 0 && !points)) return E_INVALIDARG;
+HRESULT QELPathGeom2DCurve::GetParamsOfPoints(unsigned int count, const double* points, const double* guesses,
+                                              double* distances, double* params, int* flags) {
+  if (count > 0 && !points) return E_INVALIDARG;
   QEL_CURVE_ROOT;
   QELMathTransformation2D inverse = GetInverseTransfoToApply();
   std::vector<double> local(points, points + 2 * static_cast<size_t>(count));
   MapPoints(inverse, count, local.data());
-  return root->GetParamsOfPoints(count, local.data(), tolerance, params, distances, onCurve);
+  return root->GetParamsOfPoints(count, local.data(), guesses, distances, params, flags);
 }
 
-HRESULT QELPathGeom2DCurve::EvalPoints(int count, const double* params, double* points) {
+HRESULT QELPathGeom2DCurve::EvalPoints(unsigned int count, const double* params, double* points) {
   QEL_CURVE_ROOT;
   HRESULT rc = root->EvalPoints(count, params, points);
   if (SUCCEEDED(rc)) MapPoints(GetTransfoToApply(), count, points);
   return rc;
 }
 
-HRESULT QELPathGeom2DCurve::EvalTangents(int count, const double* params, double* tangents) {
+HRESULT QELPathGeom2DCurve::EvalTangents(unsigned int count, const double* params, double* tangents) {
   QEL_CURVE_ROOT;
   HRESULT rc = root->EvalTangents(count, params, tangents);
   if (SUCCEEDED(rc)) MapVectors(GetTransfoToApply(), count, tangents);
   return rc;
 }
 
-HRESULT QELPathGeom2DCurve::EvalDerivatives(int count, const double* params, double* derivatives, int order) {
+HRESULT QELPathGeom2DCurve::EvalNormalsAndCurvatures(unsigned int count, const double* params, double* normals,
+                                                     double* curvatures) {
   QEL_CURVE_ROOT;
-  HRESULT rc = root->EvalDerivatives(count, params, derivatives, order);
-  if (SUCCEEDED(rc)) MapVectors(GetTransfoToApply(), count, derivatives);
+  HRESULT rc = root->EvalNormalsAndCurvatures(count, params, normals, curvatures);
+  if (SUCCEEDED(rc)) MapVectors(GetTransfoToApply(), count, normals);
   return rc;
 }
 
-HRESULT QELPathGeom2DCurve::Eval(int count, const double* params, double* first, double* second, double* third) {
+HRESULT QELPathGeom2DCurve::Eval(unsigned int count, const double* params, double* first, double* second,
+                                 double* third) {
   QEL_CURVE_ROOT;
   HRESULT rc = root->Eval(count, params, first, second, third);
   if (SUCCEEDED(rc)) {
@@ -195,27 +196,27 @@ HRESULT QELPathGeom2DCurve::Eval(int count, const double* params, double* first,
   return rc;
 }
 
-HRESULT QELPathGeom2DCurve::GetLength(double from, double to, double* length) {
-  QEL_CURVE_ROOT;
-  return root->GetLength(from, to, length);
-}
-
 HRESULT QELPathGeom2DCurve::GetParamAtLength(double from, double length, double* param) {
   QEL_CURVE_ROOT;
   return root->GetParamAtLength(from, length, param);
 }
 
-HRESULT QELPathGeom2DCurve::IsClosed(int* closed) {
+HRESULT QELPathGeom2DCurve::GetLength(double from, double to, double* length) {
   QEL_CURVE_ROOT;
-  return root->IsClosed(closed);
+  return root->GetLength(from, to, length);
 }
 
-HRESULT QELPathGeom2DCurve::GetCurvature(double param, double* curvature) {
+HRESULT QELPathGeom2DCurve::GetSpaceDimension(int* dimension) {
   QEL_CURVE_ROOT;
-  return root->GetCurvature(param, curvature);
+  return root->GetSpaceDimension(dimension);
 }
 
-HRESULT QELPathGeom2DCurve::GetPeriod(double* period) {
+HRESULT QELPathGeom2DCurve::GetPeriodicity(double* periods, unsigned char* flag) {
   QEL_CURVE_ROOT;
-  return root->GetPeriod(period);
+  return root->GetPeriodicity(periods, flag);
+}
+
+HRESULT QELPathGeom2DCurve::GetCurveDimension(int* dimension) {
+  QEL_CURVE_ROOT;
+  return root->GetCurveDimension(dimension);
 }

@@ -112,10 +112,9 @@ TEST_F(PathModelerTest, TwoInstancesComposeInPathOrder) {
   ASSERT_TRUE(curve);
   const double top[2] = {10, 3};
   double param = 0, distance = 1;
-  int on = 0;
-  EXPECT_EQ(curve->GetParamsOfPoints(1, top, 1e-9, &param, &distance, &on), S_OK);
+  EXPECT_EQ(curve->GetParamsOfPoints(1, top, nullptr, &distance, &param, nullptr), S_OK);
   EXPECT_NEAR(param, 3, 1e-12);
-  EXPECT_EQ(on, 1);
+  EXPECT_NEAR(distance, 0, 1e-12);
 }
 
 TEST_F(PathModelerTest, LineInARotatedInstanceAnswersAtThePathTop) {
@@ -141,12 +140,12 @@ TEST_F(PathModelerTest, LineInARotatedInstanceAnswersAtThePathTop) {
   // top is (2, 0) on the line, parameter 2.
   const double top[4] = {1, 5, 3, 3};
   double params[2], distances[2];
-  int on[2];
-  EXPECT_EQ(curve->GetParamsOfPoints(2, top, 1e-9, params, distances, on), S_OK);
+  int flags[2] = {1, 1};
+  EXPECT_EQ(curve->GetParamsOfPoints(2, top, nullptr, distances, params, flags), S_OK);
   EXPECT_NEAR(params[0], 2, 1e-12);
-  EXPECT_EQ(on[0], 1);
+  EXPECT_NEAR(distances[0], 0, 1e-12);
   EXPECT_NEAR(distances[1], 1, 1e-12);  // (3, 3) is (1, -1) inside: one away, unscaled
-  EXPECT_EQ(on[1], 0);
+  EXPECT_EQ(flags[1], 0);
   double length = 0;
   EXPECT_EQ(curve->GetLength(0, 4, &length), S_OK);
   EXPECT_DOUBLE_EQ(length, 4);  // passed through: the element's own length

@@ -9,10 +9,12 @@
 
 #include "QELIContainer.h"
 #include "QELILinkableObject.h"
+#include "QELIProduct.h"
 #include "QELISpecObject.h"
 #include "QELIView.h"
 #include "QELListValQELBaseUnknown_var.h"
 #include "QELMathBox.h"
+#include "QELMathTransformation.h"
 #include "QELString.h"
 
 class QELDocument;
@@ -45,6 +47,18 @@ class QELDrw3DLinkAnalizer {
   QELListValQELBaseUnknown_var GetSolid(int filter);
   // The document's 3D box; empty when there is no model. The first call decides it.
   QELMathBox Get3DEncumbrancy(int filter);
+  // Products. The root product: the linked product itself; empty for other kinds.
+  QELIProduct_var GetRootProduct() const;
+  // 1 unless the linked product has at least one child.
+  int IsTerminal() const { return _terminal; }
+  // The linked product's children (or the product itself when it has none); empty
+  // for other kinds.
+  QELListValQELBaseUnknown_var GetAllProduct() const;
+  // The products that show a representation, in order; filter 1 keeps the shown ones.
+  QELListValQELBaseUnknown_var GetAllTerminalProduct(int filter);
+  // The product's position relative to the linked product, owned by the caller; the
+  // identity for other kinds or an empty product.
+  std::unique_ptr<QELMathTransformation> GetRelativePosition(const QELIProduct_var& product) const;
   // The update stamp of a part document's part feature: 0 on success; 3 without
   // link, -1 for a part without part feature and for models and products, whose
   // stamps the view's link check reads itself (the stamp then 0).
@@ -55,6 +69,8 @@ class QELDrw3DLinkAnalizer {
   void ComputeToolsAndBodies();
   void FillModelCaches();
   QELMathBox PartBox();
+  void LinkProducts();
+  QELMathBox ProductBox(int filter);
 
   QELIView_var _view;
   QELILinkableObject_var _linkable;
@@ -67,4 +83,7 @@ class QELDrw3DLinkAnalizer {
   std::unique_ptr<QELListValQELBaseUnknown_var> _solidCache;
   std::unique_ptr<QELListValQELBaseUnknown_var> _toolsAndBodies;
   std::unique_ptr<QELMathBox> _box;
+  int _terminal = 1;
+  std::unique_ptr<QELListValQELBaseUnknown_var> _products;
+  std::unique_ptr<QELListValQELBaseUnknown_var> _terminalProducts;
 };

@@ -8,6 +8,9 @@
 #include "QELDrwModelServices.h"
 #include "QELElderModelDocument.h"
 #include "QELEnv.h"
+#include "QELIAsmGraphicProperties.h"
+#include "QELIMovable.h"
+#include "QELIProductInSession.h"
 #include "QELIPrtContainer.h"
 #include "QELIPrtPart.h"
 #include "QELTrace.h"
@@ -70,6 +73,93 @@ void QELDrw3DLinkAnalizer::Link() {
                          _document->GetType().ToUTF8().c_str());
     _document = nullptr;
   }
+  if (_kind == Product) LinkProducts();
+}
+
+void QELDrw3DLinkAnalizer::LinkProducts() {
+  _products = std::make_unique<QELListValQELBaseUnknown_var>();
+  QELIProduct_var product(_linkable);
+  QELListValQELBaseUnknown_var* children = product ? product->GetChildren("QELIProduct") : nullptr;
+  if (!children) {
+    _products->Append(QELBaseUnknown_var(_linkable));
+    return;
+  }
+  if (children->Size() > 0) _terminal = 0;
+  for (const QELBaseUnknown_var& child : *children)
+    if (QELISpecObject_var(child)) _products->Append(child);
+  delete children;
+}
+
+QELIProduct_var QELDrw3DLinkAnalizer::GetRootProduct() const {
+  return _kind == Product ? QELIProduct_var(_linkable) : QELIProduct_var();
+}
+
+QELListValQELBaseUnknown_var QELDrw3DLinkAnalizer::GetAllProduct() const {
+  return _products ? *_products : QELListValQELBaseUnknown_var();
+}
+
+namespace {
+
+QELILinkableObject_var RepresentationOf(const QELBaseUnknown_var& product) {
+  QELIProductInSession_var session(product);
+  QELILinkableObject_var shown;
+  if (!session || FAILED(session->GetShowRepresentation(shown))) return QELILinkableObject_var();
+  return shown;
+}
+
+bool IsShown(const QELBaseUnknown_var& product) {
+  QELIAsmGraphicProperties_var graphics(product);
+  int shown = 1;
+  return !graphics || FAILED(graphics->GetShowMode(shown)) || shown != 0;
+}
+
+}  // namespace
+
+QELListValQELBaseUnknown_var QELDrw3DLinkAnalizer::GetAllTerminalProduct(int filter) {
+  if (_kind != Product || !_products) return QELListValQELBaseUnknown_var();
+  if (!_terminalProducts) {
+    _terminalProducts = std::make_unique<QELListValQELBaseUnknown_var>();
+    for (const QELBaseUnknown_var& product : *_products)
+      if (RepresentationOf(product)) _terminalProducts->Append(product);
+  }
+  if (!filter) return *_terminalProducts;
+  QELListValQELBaseUnknown_var shown;
+  for (const QELBaseUnknown_var& product : *_terminalProducts)
+    if (IsShown(product)) shown.Append(product);
+  return shown;
+}
+
+std::unique_ptr<QELMathTransformation> QELDrw3DLinkAnalizer::GetRelativePosition(
+    const QELIProduct_var& product) const {
+  auto position = std::make_unique<QELMathTransformation>();
+  if (_kind != Product || !product) return position;
+  QELIMovable_var movable(product);
+  QELIMovable_var reference(_linkable);
+  QELMathTransformation relative;
+  if (movable && reference && SUCCEEDED(movable->GetPosition(relative, reference, 1)))
+    *position = relative;
+  return position;
+}
+
+// The boxes of the terminal products' representations, each moved by the product's
+// position; every product with a representation counts, whatever the filter.
+QELMathBox QELDrw3DLinkAnalizer::ProductBox(int filter) {
+  if (!_terminalProducts) GetAllTerminalProduct(filter);
+  QELMathBox box;
+  for (const QELBaseUnknown_var& product : *_terminalProducts) {
+    QELDrw3DLinkAnalizer representation(RepresentationOf(product));
+    representation.SetContext(_context.CastToCharPtr());
+    QELMathBox sub = representation.Get3DEncumbrancy(filter);
+    if (sub.IsEmpty()) continue;
+    std::unique_ptr<QELMathTransformation> position = GetRelativePosition(QELIProduct_var(product));
+    const QELMathPoint& low = sub.GetLow();
+    const QELMathPoint& high = sub.GetHigh();
+    for (int corner = 0; corner < 8; ++corner)
+      box.AddInside(*position * QELMathPoint(corner & 1 ? high.GetX() : low.GetX(),
+                                             corner & 2 ? high.GetY() : low.GetY(),
+                                             corner & 4 ? high.GetZ() : low.GetZ()));
+  }
+  return box;
 }
 
 void QELDrw3DLinkAnalizer::SetContext(const char* name) { _context = name ? name : ""; }
@@ -173,6 +263,8 @@ QELMathBox QELDrw3DLinkAnalizer::Get3DEncumbrancy(int filter) {
   } else if (_kind == ElderModel) {
     // The filter 0 reads the model afresh; every caller in the drafting code passes 1.
     UniteBoxes(GetFr(filter), box);
+  } else if (_kind == Product) {
+    box = ProductBox(filter);
   }
   if (!box.IsEmpty()) _box = std::make_unique<QELMathBox>(box);
   return box;

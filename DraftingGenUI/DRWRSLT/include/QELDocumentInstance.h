@@ -1,28 +1,33 @@
 // A generation instance: one 3D document of a view as view generation sees it, with
 // the Fr records to project, the container where copies and section tools are made,
-// the objects made for the generation (removed when the instance dies) and the
-// instance's position in the view's model space.
+// the objects made for the generation (removed when the instance dies), the section
+// and detail tools that cut its solids, the faces of the cuts that those tools made,
+// and the instance's position in the view's model space.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "QELIContainer.h"
 #include "QELILinkableObject.h"
 #include "QELIProduct.h"
 #include "QELListPtrQELDrwFrRecord.h"
+#include "QELListPtrQELDrwFunctionalFace.h"
 #include "QELListValQELBaseUnknown_var.h"
 #include "QELMathBox.h"
 #include "QELMathTransformation.h"
 #include "QELString.h"
 
+class QELDetailPartTools;
 class QELIDftGenSRFactory;
 class QELMathPlane;
+class QELSectionPartTools;
 
 class QELDocumentInstance {
  public:
   QELDocumentInstance(const QELDocumentInstance&) = delete;
   QELDocumentInstance& operator=(const QELDocumentInstance&) = delete;
-  // Deletes the Fr records.
+  // Deletes the tools, the Fr records and the functional faces.
   virtual ~QELDocumentInstance();
 
   // Fills the Fr list from the document.
@@ -39,6 +44,24 @@ class QELDocumentInstance {
   // request gives no list, adds nothing.
   virtual void AddThreadRepresentations(QELIDftGenSRFactory* factory, const QELMathPlane& plane);
 
+  // The linked object with a reference for the caller; E_FAIL when there is none.
+  virtual HRESULT GetLinkableObject(QELILinkableObject*& linkable);
+  // Takes over copies of the other instance's Fr records (each with its own position
+  // and journal, no source object, provenance kept), its container and its box.
+  // Returns 0.
+  virtual int CopyFrom(QELDocumentInstance& other);
+  // Recomputes the faces of the cut bodies that the section and detail tools made and
+  // answers a copy of the list (the records stay the instance's).
+  virtual QELListPtrQELDrwFunctionalFace GetFunctionnalFaces();
+  // The faces as last computed, without computing.
+  virtual QELListPtrQELDrwFunctionalFace ListFunctionnalFaces() const;
+  // The instance takes the tools over; null is ignored.
+  virtual void AddDetailTools(QELDetailPartTools* tools);
+  virtual void AddSectionTools(QELSectionPartTools* tools);
+  virtual void SetContainer(const QELIContainer_var& container);
+  // Only an instance without product takes one.
+  virtual void SetProduct(const QELIProduct_var& product);
+
   bool IsOfType(const char* type) const;
   const QELString& GetType() const { return _type; }
   const QELListPtrQELDrwFrRecord& GetFrList() const { return _frList; }
@@ -52,6 +75,11 @@ class QELDocumentInstance {
  protected:
   explicit QELDocumentInstance(const char* type);
   void ClearFrList();
+  void ClearFunctionalFaces();
+  // Appends the faces of the cut bodies that descend from the tool face.
+  void MapToolFace(const QELDrwFunctionalFace* toolFace);
+  // Maps every record of the list, then deletes the list and its records.
+  void MapToolFaces(QELListPtrQELDrwFunctionalFace* toolFaces);
   // The box of the eight corners of box moved by the instance's position.
   QELMathBox MovedBox(const QELMathBox& box) const;
 
@@ -63,4 +91,7 @@ class QELDocumentInstance {
   QELIProduct_var _product;
   std::unique_ptr<QELMathBox> _box;
   QELILinkableObject_var _linkable;
+  QELListPtrQELDrwFunctionalFace _functionalFaces;  // owned records
+  std::vector<std::unique_ptr<QELSectionPartTools>> _sectionTools;
+  std::vector<std::unique_ptr<QELDetailPartTools>> _detailTools;
 };

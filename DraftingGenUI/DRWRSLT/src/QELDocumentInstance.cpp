@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "QELDetailPartTools.h"
 #include "QELDftGenContext.h"
+#include "QELDrwBelongsTo.h"
 #include "QELDrwFrRecord.h"
+#include "QELDrwFunctionalFace.h"
+#include "QELGenDrwTraces.h"
 #include "QELIDftGenRequest.h"
 #include "QELIDftGenSRFactory.h"
 #include "QELIDftGenSRThread.h"
@@ -13,10 +17,19 @@
 #include "QELIUnknownList.h"
 #include "QELLightPtr.h"
 #include "QELMathPlane.h"
+#include "QELSectionPartTools.h"
 
-QELDocumentInstance::QELDocumentInstance(const char* type) : _type(type) {}
+QELDocumentInstance::QELDocumentInstance(const char* type) : _type(type) {
+  GenDrwRsltTrace().TraPrint(8, "GEN_DRW_RSLT : QELDocumentInstance::QELDocumentInstance");
+}
 
-QELDocumentInstance::~QELDocumentInstance() { ClearFrList(); }
+QELDocumentInstance::~QELDocumentInstance() {
+  _sectionTools.clear();
+  _detailTools.clear();
+  ClearFrList();
+  ClearFunctionalFaces();
+  GenDrwRsltTrace().TraPrint(7, "GEN_DRW_RSLT : QELDocumentInstance::~QELDocumentInstance");
+}
 
 void QELDocumentInstance::ClearFrList() {
   for (QELDrwFrRecord* record : _frList) delete record;
@@ -27,6 +40,11 @@ void QELDocumentInstance::SetFrList(const QELListPtrQELDrwFrRecord& records) {
   for (QELDrwFrRecord* record : _frList)
     if (std::find(records.begin(), records.end(), record) == records.end()) delete record;
   _frList = records;
+}
+
+void QELDocumentInstance::ClearFunctionalFaces() {
+  for (QELDrwFunctionalFace* record : _functionalFaces) delete record;
+  _functionalFaces.RemoveAll();
 }
 
 void QELDocumentInstance::AddCreatedObject(const QELBaseUnknown_var& object) {
@@ -119,4 +137,110 @@ void QELDocumentInstance::AddThreadRepresentations(QELIDftGenSRFactory* factory,
       if (QELDrwFrRecord* record = ThreadRecord(thread, linkable)) _frList.Append(record);
   }
   context->Release();
+}
+
+HRESULT QELDocumentInstance::GetLinkableObject(QELILinkableObject*& linkable) {
+  linkable = _linkable;
+  if (!linkable) return E_FAIL;
+  linkable->AddRef();
+  return S_OK;
+}
+
+namespace {
+
+// A copy of the record for another instance: its own position and journal, no source
+// object, and one more reference on the excluded domain.
+QELDrwFrRecord* CopyOf(const QELDrwFrRecord& record) {
+  auto* copy = new QELDrwFrRecord();
+  copy->flag = record.flag;
+  copy->object = record.object;
+  copy->secondObject = record.secondObject;
+  copy->sourceObject = record.sourceObject;
+  copy->linkable = record.linkable;
+  copy->body = record.body;
+  copy->SetPosition(record.GetPosition());
+  if (record.journal) copy->journal.reset(record.journal->Duplicate());
+  copy->symbolicRep = record.symbolicRep;
+  return copy;
+}
+
+}  // namespace
+
+int QELDocumentInstance::CopyFrom(QELDocumentInstance& other) {
+  QELListPtrQELDrwFrRecord copies;
+  for (const QELDrwFrRecord* record : other.GetFrList())
+    if (record) copies.Append(CopyOf(*record));
+  SetFrList(copies);
+  SetContainer(other.GetBooleanContainer());
+  _box = std::make_unique<QELMathBox>(other.GetBox());
+  return 0;
+}
+
+QELListPtrQELDrwFunctionalFace QELDocumentInstance::GetFunctionnalFaces() {
+  const char* const prefix = "GEN_DRW_RSLT : QELDocumentInstance::GetFunctionnalFaces -----> ";
+  GenDrwRsltTrace().TraPrint("%sDebut", prefix);
+  ClearFunctionalFaces();
+  GenDrwRsltTrace().TraPrint("%sNbr de SectionPartTools traites : %d", prefix,
+                             static_cast<int>(_sectionTools.size()));
+  for (const auto& tools : _sectionTools) MapToolFaces(tools->GetFunctionnalFaces());
+  GenDrwRsltTrace().TraPrint("%sNbr de SectionPartTools traites : %d", prefix,
+                             static_cast<int>(_detailTools.size()));
+  for (const auto& tools : _detailTools) MapToolFaces(tools->GetFunctionnalFaces());
+  GenDrwRsltTrace().TraPrint("%sNbr de Faces Fonctionnelles retournees : %d", prefix,
+                             _functionalFaces.Size());
+  GenDrwRsltTrace().TraPrint("%sFin", prefix);
+  return _functionalFaces;
+}
+
+void QELDocumentInstance::MapToolFaces(QELListPtrQELDrwFunctionalFace* toolFaces) {
+  if (!toolFaces) return;
+  for (QELDrwFunctionalFace* record : *toolFaces) {
+    MapToolFace(record);
+    delete record;
+  }
+  delete toolFaces;
+}
+
+// A tool face goes to the first record whose cut body owns one of its descendants:
+// a cut face belongs to one body only.
+void QELDocumentInstance::MapToolFace(const QELDrwFunctionalFace* toolFace) {
+  if (!toolFace || !toolFace->face) return;
+  for (const QELDrwFrRecord* record : _frList) {
+    if (!record || !record->journal) continue;
+    std::vector<QELGeometry*> descendants;
+    record->journal->FindLasts(toolFace->face, descendants, 0);
+    const QELBody_var projected(static_cast<QELBaseUnknown*>(record->object));
+    int mapped = 0;
+    for (QELGeometry* face : descendants) {
+      if (!BelongsTo(projected, face)) continue;
+      auto* copy = new QELDrwFunctionalFace(*toolFace);
+      copy->face = face;
+      copy->linkable = record->linkable;
+      copy->body = record->body;
+      copy->object = record->secondObject;
+      _functionalFaces.Append(copy);
+      ++mapped;
+    }
+    if (mapped > 0) return;
+  }
+}
+
+QELListPtrQELDrwFunctionalFace QELDocumentInstance::ListFunctionnalFaces() const {
+  return _functionalFaces;
+}
+
+void QELDocumentInstance::AddDetailTools(QELDetailPartTools* tools) {
+  if (tools) _detailTools.emplace_back(tools);
+}
+
+void QELDocumentInstance::AddSectionTools(QELSectionPartTools* tools) {
+  if (tools) _sectionTools.emplace_back(tools);
+}
+
+void QELDocumentInstance::SetContainer(const QELIContainer_var& container) {
+  _booleanContainer = container;
+}
+
+void QELDocumentInstance::SetProduct(const QELIProduct_var& product) {
+  if (!_product) _product = product;
 }

@@ -99,8 +99,9 @@ class QELTopBooleanOperator : public QELGeoOperator {
   QELTopBooleanOperator(QELGeoFactory* factory, QELVexoJournalList* journal,
                         QELBody* creationBody = nullptr);
   // Relimits body by tool and answers a new body (possibly without cells when
-  // nothing is left). A skin tool (faces) is taken as its whole plane: side 1 keeps
-  // the material on the side of the skin's normal, -1 the other. A solid tool: side 1
+  // nothing is left). A skin tool (faces) is taken as its whole plane and cuts: the
+  // result is the body's section faces in that plane (either side), each section edge
+  // journaled as generated from the faces of body it lies on. A solid tool: side 1
   // keeps what lies inside the tool (common), -1 what lies outside (subtraction).
   // Null arguments or a side other than 1 and -1: null. Modeler failure: raises.
   QELBody* RelimitBody(QELBody* tool, QELBody* body, int side);

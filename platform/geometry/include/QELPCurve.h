@@ -4,6 +4,7 @@
 #pragma once
 
 #include "QELGeometry.h"
+#include "QELMathBox2D.h"
 #include "QELMathPoint.h"
 #include "QELMathPoint2D.h"
 #include "QELMathVector2D.h"
@@ -27,6 +28,18 @@ class QELPCurve : public QELGeometry {
   // Parameter of the point of the curve nearest to (u, v).
   double GetParam(const QELMathPoint2D& uv) const;
   int IsClosed() const;
+
+  // The box of the curve's (u, v) between its limits.
+  QELMathBox2D GetUVBox() const;
+  // The derivative of order 1, 2 or 3 of (u, v) at a parameter; raises a
+  // QELTopOpIntError for another order or a parameter that is not finite.
+  QELMathVector2D EvalUVDerivative(double parameter, int order) const;
+  // Arc lengths in (u, v), the curve's one-dimensional mass properties: the length
+  // between two parameters (in either order), and the parameter reached by moving a
+  // signed length from a parameter. Both raise a QELTopOpIntError when the modeler
+  // cannot measure (a value that is not finite, a length beyond a bounded curve).
+  double GetLengthFromParams(double first, double second) const;
+  double GetParamFromLength(double from, double length) const;
 
   struct Impl;
   Impl* GetImplData() const { return _data; }
@@ -81,3 +94,12 @@ class QELPSpline : public QELPCurve {
  public:
   using QELPCurve::QELPCurve;
 };
+
+// Handles on one kind of curve: each holds one reference on the curve it is built from
+// when the curve is of its kind, and nothing otherwise.
+#include "QELTopologyHandles.h"
+
+using QELPLine_var = QELTopHandle<QELPLine>;
+using QELPCircle_var = QELTopHandle<QELPCircle>;
+using QELPEllipse_var = QELTopHandle<QELPEllipse>;
+using QELPSpline_var = QELTopHandle<QELPSpline>;

@@ -1,5 +1,9 @@
 #include "QELPCurve.h"
 
+#include <BndLib_Add2dCurve.hxx>
+#include <Bnd_Box2d.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <GeomAPI.hxx>
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
 #include <Geom2d_Circle.hxx>
@@ -10,6 +14,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <cmath>
+#include <utility>
 
 #include "QELOccBridge.h"
 
@@ -101,6 +106,56 @@ double QELPCurve::GetParam(const QELMathPoint2D& uv) const {
 
 int QELPCurve::IsClosed() const {
   return _data->curve->Value(_data->first).Distance(_data->curve->Value(_data->last)) < 1e-6 ? 1 : 0;
+}
+
+QELMathBox2D QELPCurve::GetUVBox() const {
+  Bnd_Box2d box;
+  // The optimal box, not the control polygon's: a spline's box hugs its points.
+  BndLib_Add2dCurve::AddOptimal(_data->curve, _data->first, _data->last, 0.0, box);
+  QELMathBox2D result;
+  if (box.IsVoid()) return result;
+  double uMin = 0., vMin = 0., uMax = 0., vMax = 0.;
+  box.Get(uMin, vMin, uMax, vMax);
+  result.AddInside(QELMathPoint2D(uMin, vMin));
+  result.AddInside(QELMathPoint2D(uMax, vMax));
+  return result;
+}
+
+QELMathVector2D QELPCurve::EvalUVDerivative(double t, int order) const {
+  if (order < 1 || order > 3) QELOccRaise("QELPCurve::EvalUVDerivative: order not 1, 2 or 3");
+  if (!std::isfinite(t)) QELOccRaise("QELPCurve::EvalUVDerivative: parameter not finite");
+  gp_Vec2d d;
+  try {
+    d = _data->curve->DN(t, order);
+  } catch (const Standard_Failure&) {
+    QELOccRaise("QELPCurve::EvalUVDerivative: the curve has no such derivative");
+  }
+  return QELMathVector2D(d.X(), d.Y());
+}
+
+double QELPCurve::GetLengthFromParams(double first, double second) const {
+  if (!std::isfinite(first) || !std::isfinite(second))
+    QELOccRaise("QELPCurve::GetLengthFromParams: parameter not finite");
+  if (first > second) std::swap(first, second);
+  try {
+    Geom2dAdaptor_Curve adaptor(_data->curve);
+    double length = GCPnts_AbscissaPoint::Length(adaptor, first, second);
+    if (std::isfinite(length)) return length;
+  } catch (const Standard_Failure&) {
+  }
+  QELOccRaise("QELPCurve::GetLengthFromParams: the length cannot be measured");
+}
+
+double QELPCurve::GetParamFromLength(double from, double length) const {
+  if (!std::isfinite(from) || !std::isfinite(length))
+    QELOccRaise("QELPCurve::GetParamFromLength: value not finite");
+  try {
+    Geom2dAdaptor_Curve adaptor(_data->curve);
+    GCPnts_AbscissaPoint abscissa(adaptor, length, from);
+    if (abscissa.IsDone() && std::isfinite(abscissa.Parameter())) return abscissa.Parameter();
+  } catch (const Standard_Failure&) {
+  }
+  QELOccRaise("QELPCurve::GetParamFromLength: no parameter at that length");
 }
 
 namespace {

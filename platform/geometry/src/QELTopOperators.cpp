@@ -5,9 +5,10 @@
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepClass_FaceClassifier.hxx>
-#include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepGProp_Face.hxx>
@@ -22,6 +23,9 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+
+#include <set>
+#include <utility>
 
 #include "QELGeoOperators.h"
 #include "QELOccBridge.h"
@@ -57,6 +61,31 @@ QELBody* Boolean(QELGeoFactory* factory, QELVexoJournalList* journal, int type, 
     QELOccRaise(failure.GetMessageString());
   }
 }
+
+// Journals each edge of a section as generated from every face of body it lies on (its
+// middle point within the tolerance of the face), unless that entry is there already:
+// a cut face's edges then lead back to the faces of the body they came from.
+void ReportSectionEdges(QELVexoJournalList* journal, QELBody* body, QELBody* section,
+                        double tolerance) {
+  if (!journal || !section) return;
+  using Type = QELVexoJournalList::EntryType;
+  std::set<std::pair<QELGeometry*, QELGeometry*>> known;
+  for (const auto& entry : journal->GetEntries()) known.insert({entry.origin, entry.result});
+  std::vector<QELCell*> edges, faces;
+  section->GetAllCells(edges, 1);
+  body->GetAllCells(faces, 2);
+  for (QELCell* edge : edges) {
+    double first = 0, last = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(QELOccShape(edge)), first, last);
+    if (curve.IsNull()) continue;
+    TopoDS_Vertex middle = BRepBuilderAPI_MakeVertex(curve->Value((first + last) / 2.0));
+    for (QELCell* face : faces) {
+      BRepExtrema_DistShapeShape distance(middle, QELOccShape(face));
+      if (!distance.IsDone() || distance.Value() > tolerance) continue;
+      if (known.insert({face, edge}).second) journal->Report(face, edge, Type::Generation);
+    }
+  }
+}
 }  // namespace
 
 // ---- QELDynCreateBoolean ----
@@ -80,27 +109,21 @@ QELBody* QELTopBooleanOperator::RelimitBody(QELBody* tool, QELBody* body, int si
   if (tool->GetDimension() == 3)
     return Boolean(_factory, _journal, side == 1 ? QELBoolIntersection : QELBoolSubtraction, tool,
                    body);
-  // A skin: its first face's surface, taken whole, bounds a half-space.
+  // A skin: its first face's plane, taken whole, cuts the body; what lies in it is kept.
   std::vector<QELCell*> faces;
   tool->GetAllCells(faces, 2);
   if (faces.empty()) QELOccRaise("relimiting skin without a face");
   try {
     const TopoDS_Face& face = TopoDS::Face(QELOccShape(faces[0]));
-    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
-    auto plane = Handle(Geom_Plane)::DownCast(surface);
+    auto plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
     if (plane.IsNull()) QELOccRaise("relimiting skin is not planar");
-    gp_Pln pln = plane->Pln();
-    gp_Dir normal = pln.Axis().Direction();
-    if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
-    if (side == -1) normal.Reverse();
-    double e = _factory->GetModelSize();
-    TopoDS_Face big = BRepBuilderAPI_MakeFace(pln, -e, e, -e, e).Face();
-    gp_Pnt inside = pln.Location().Translated(gp_Vec(normal) * 1.0);
-    TopoDS_Shape half = BRepPrimAPI_MakeHalfSpace(big, inside).Solid();
-    BRepAlgoAPI_Common common(QELOccShape(body), half);
+    const double e = _factory->GetModelSize();
+    TopoDS_Face whole = BRepBuilderAPI_MakeFace(plane->Pln(), -e, e, -e, e).Face();
+    BRepAlgoAPI_Common common(QELOccShape(body), whole);
     if (!common.IsDone() || common.HasErrors()) QELOccRaise("relimitation failed");
     QELBody* result = QELOccMakeBody(_factory, common.Shape());
     QELOccReportHistory(_journal, {body}, common.History(), result);
+    ReportSectionEdges(_journal, body, result, _factory->GetResolution());
     return result;
   } catch (const Standard_Failure& failure) {
     QELOccRaise(failure.GetMessageString());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "QELCell.h"
 #include "QELCurve.h"
@@ -185,24 +187,50 @@ TEST_F(FactoryFixture, PrismReportsTheFaceGeneratedFromEachProfileCurve) {
 
 TEST_F(FactoryFixture, RelimitBySkinAndBySolidTool) {
   QELBody* box = factory->CreateBox(QELMathPoint(0, 0, 0), 10, 10, 10);
-  // A strip of the plane x = 4, normal towards +x or -x depending on the loop.
+  // A small strip of the plane x = 4: the plane is taken whole, so the whole section is cut.
   QELPlane* cutPlane = factory->CreatePlane(QELMathPlane(
       QELMathPoint(4, 0, 0), QELMathDirection(0, 1, 0), QELMathDirection(0, 0, 1)));
   QELSkinOperator skin(factory, Rectangle(cutPlane, 0, 0, 1, 1));
   ASSERT_EQ(skin.Run(), S_OK);
-  QELVexoJournalList journal;
-  QELTopBooleanOperator relimit(factory, &journal);
-  QELBody* kept = relimit.RelimitBody(skin.GetResult(), box, 1);
-  QELBody* other = relimit.RelimitBody(skin.GetResult(), box, -1);
-  ASSERT_NE(kept, nullptr);
-  ASSERT_NE(other, nullptr);
-  QELMathBox k, o;
-  kept->GetBoundingBox(k);
-  other->GetBoundingBox(o);
-  EXPECT_NEAR(std::min(k.GetHigh().GetX() - k.GetLow().GetX(), o.GetHigh().GetX() - o.GetLow().GetX()),
-              4.0, 1e-6);
-  EXPECT_NEAR(std::max(k.GetHigh().GetX() - k.GetLow().GetX(), o.GetHigh().GetX() - o.GetLow().GetX()),
-              6.0, 1e-6);
+  std::vector<QELCell*> boxFaces;
+  box->GetAllCells(boxFaces, 2);
+  for (int side : {1, -1}) {
+    QELVexoJournalList journal;
+    QELTopBooleanOperator relimit(factory, &journal);
+    QELBody* section = relimit.RelimitBody(skin.GetResult(), box, side);
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(section->GetNbCells(2), 1) << side;
+    QELMathBox b;
+    section->GetBoundingBox(b);
+    EXPECT_NEAR(b.GetLow().GetX(), 4.0, 1e-6);
+    EXPECT_NEAR(b.GetHigh().GetX(), 4.0, 1e-6);
+    EXPECT_NEAR(b.GetHigh().GetY() - b.GetLow().GetY(), 10.0, 1e-6);
+    EXPECT_NEAR(b.GetHigh().GetZ() - b.GetLow().GetZ(), 10.0, 1e-6);
+    // Each section edge comes, by generation only, from the one box face it lies on.
+    std::vector<QELCell*> edges;
+    section->GetAllCells(edges, 1);
+    ASSERT_EQ(edges.size(), 4u);
+    std::set<QELGeometry*> origins;
+    for (QELCell* edge : edges) {
+      std::vector<QELGeometry*> first;
+      journal.FindFirsts(edge, first, 0);
+      EXPECT_TRUE(first.empty());
+      journal.FindFirsts(edge, first, 1);
+      ASSERT_EQ(first.size(), 1u);
+      EXPECT_NE(std::find(boxFaces.begin(), boxFaces.end(), first[0]), boxFaces.end());
+      origins.insert(first[0]);
+    }
+    EXPECT_EQ(origins.size(), 4u);
+  }
+  // A plane beside the body cuts nothing.
+  QELPlane* beside = factory->CreatePlane(QELMathPlane(
+      QELMathPoint(40, 0, 0), QELMathDirection(0, 1, 0), QELMathDirection(0, 0, 1)));
+  QELSkinOperator far(factory, Rectangle(beside, 0, 0, 1, 1));
+  ASSERT_EQ(far.Run(), S_OK);
+  QELTopBooleanOperator relimit(factory, nullptr);
+  QELBody* nothing = relimit.RelimitBody(far.GetResult(), box, 1);
+  ASSERT_NE(nothing, nullptr);
+  EXPECT_EQ(nothing->GetNbCells(2), 0);
   // A solid tool: side 1 keeps the inside, -1 the outside; missing the body leaves nothing.
   QELBody* tool = factory->CreateBox(QELMathPoint(20, 20, 20), 1, 1, 1);
   QELBody* none = relimit.RelimitBody(tool, box, 1);

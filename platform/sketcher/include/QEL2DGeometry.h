@@ -23,21 +23,21 @@ class QEL2DCurveAnswers : public QELBaseUnknown {
   HRESULT GetLineData(double* point, double* direction);
   HRESULT GetCircleData(double* centre, double* radius);
 
-  HRESULT GetCurveType(int* type);
+  HRESULT GetCurveKind(IID* kind);
+  HRESULT GetParamBox(double* low, double* high);
   HRESULT GetEndPoints(double* start, double* end);
-  HRESULT GetExtremities(double* first, double* last);
   HRESULT GetParamRange(double* start, double* end);
-  HRESULT GetParamsOfPoints(int count, const double* points, double tolerance, double* params, double* distances,
-                            int* onCurve);
-  HRESULT EvalPoints(int count, const double* params, double* points);
-  HRESULT EvalTangents(int count, const double* params, double* tangents);
-  HRESULT EvalDerivatives(int count, const double* params, double* derivatives, int order);
-  HRESULT Eval(int count, const double* params, double* first, double* second, double* third);
-  HRESULT GetLength(double from, double to, double* length);
+  HRESULT GetParamsOfPoints(unsigned int count, const double* points, const double* guesses, double* distances,
+                            double* params, int* flags);
+  HRESULT EvalPoints(unsigned int count, const double* params, double* points);
+  HRESULT EvalTangents(unsigned int count, const double* params, double* tangents);
+  HRESULT EvalNormalsAndCurvatures(unsigned int count, const double* params, double* normals, double* curvatures);
+  HRESULT Eval(unsigned int count, const double* params, double* first, double* second, double* third);
   HRESULT GetParamAtLength(double from, double length, double* param);
-  HRESULT IsClosed(int* closed);
-  HRESULT GetCurvature(double param, double* curvature);
-  HRESULT GetPeriod(double* period);
+  HRESULT GetLength(double from, double to, double* length);
+  HRESULT GetSpaceDimension(int* dimension);
+  HRESULT GetPeriodicity(double* periods, unsigned char* flag);
+  HRESULT GetCurveDimension(int* dimension);
 
  protected:
   virtual QEL2DCurveData Geometry() const = 0;
@@ -45,6 +45,8 @@ class QEL2DCurveAnswers : public QELBaseUnknown {
   virtual bool PointGeometry(double* /*point*/) const { return false; }
 
  private:
+  // The derivative of one order at each parameter, into out.
+  HRESULT Evaluate(unsigned int count, const double* params, double* out, int order);
   // Derivative of order 0 (the point) to 3 at a parameter, into out (two doubles).
   static void Derivative(const QEL2DCurveData& curve, double param, int order, double* out);
 };

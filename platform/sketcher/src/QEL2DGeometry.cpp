@@ -99,10 +99,30 @@ HRESULT QEL2DCurveAnswers::GetCircleData(double* centre, double* radius) {
   return S_OK;
 }
 
-HRESULT QEL2DCurveAnswers::GetCurveType(int* type) {
-  if (!type) return E_INVALIDARG;
-  *type = Geometry().kind;
-  return *type ? S_OK : E_FAIL;
+HRESULT QEL2DCurveAnswers::GetCurveKind(IID* kind) {
+  if (!kind) return E_INVALIDARG;
+  int type = Geometry().kind;
+  *kind = type == 1 ? IID_IDMLine2D : type == 2 ? IID_IDMCircle2D : IID_QELBaseUnknown;
+  return S_OK;
+}
+
+HRESULT QEL2DCurveAnswers::GetParamBox(double* low, double* high) {
+  if (!low || !high) return E_INVALIDARG;
+  QEL2DCurveData c = Geometry();
+  if (!c.kind) return E_FAIL;
+  if (c.kind == 1) {
+    low[0] = std::min(c.values[0], c.values[2]);
+    low[1] = std::min(c.values[1], c.values[3]);
+    high[0] = std::max(c.values[0], c.values[2]);
+    high[1] = std::max(c.values[1], c.values[3]);
+    return S_OK;
+  }
+  double r = std::fabs(c.values[2]);
+  low[0] = c.values[0] - r;
+  low[1] = c.values[1] - r;
+  high[0] = c.values[0] + r;
+  high[1] = c.values[1] + r;
+  return S_OK;
 }
 
 HRESULT QEL2DCurveAnswers::GetEndPoints(double* start, double* end) {
@@ -116,8 +136,6 @@ HRESULT QEL2DCurveAnswers::GetEndPoints(double* start, double* end) {
   return S_OK;
 }
 
-HRESULT QEL2DCurveAnswers::GetExtremities(double* first, double* last) { return GetEndPoints(first, last); }
-
 HRESULT QEL2DCurveAnswers::GetParamRange(double* start, double* end) {
   if (!start || !end) return E_INVALIDARG;
   QEL2DCurveData c = Geometry();
@@ -126,14 +144,15 @@ HRESULT QEL2DCurveAnswers::GetParamRange(double* start, double* end) {
   return S_OK;
 }
 
-HRESULT QEL2DCurveAnswers::GetParamsOfPoints(int count, const double* points, double tolerance, double* params,
-                                             double* distances, int* onCurve) {
-  if (count < 0 || (count > 0 && (!points || !params))) return E_INVALIDARG;
+// Lines and circles are projected exactly: guesses are not needed.
+HRESULT QEL2DCurveAnswers::GetParamsOfPoints(unsigned int count, const double* points, const double*,
+                                             double* distances, double* params, int* flags) {
+  if (count > 0 && (!points || !params)) return E_INVALIDARG;
   QEL2DCurveData c = Geometry();
   if (!c.kind) return E_FAIL;
   double t0, t1;
   Range(c, t0, t1);
-  for (int i = 0; i < count; ++i) {
+  for (unsigned int i = 0; i < count; ++i) {
     double x = points[2 * i] - c.values[0], y = points[2 * i + 1] - c.values[1], t, d;
     if (c.kind == 1) {
       double u[2];
@@ -147,43 +166,53 @@ HRESULT QEL2DCurveAnswers::GetParamsOfPoints(int count, const double* points, do
     }
     params[i] = t;
     if (distances) distances[i] = d;
-    if (onCurve) onCurve[i] = d <= tolerance ? 1 : 0;
+    if (flags) flags[i] = 0;
   }
   return S_OK;
 }
 
-HRESULT QEL2DCurveAnswers::EvalPoints(int count, const double* params, double* points) {
-  return EvalDerivatives(count, params, points, 0);
+HRESULT QEL2DCurveAnswers::EvalPoints(unsigned int count, const double* params, double* points) {
+  return Evaluate(count, params, points, 0);
 }
 
-HRESULT QEL2DCurveAnswers::EvalTangents(int count, const double* params, double* tangents) {
-  return EvalDerivatives(count, params, tangents, 1);
+HRESULT QEL2DCurveAnswers::EvalTangents(unsigned int count, const double* params, double* tangents) {
+  return Evaluate(count, params, tangents, 1);
 }
 
-HRESULT QEL2DCurveAnswers::EvalDerivatives(int count, const double* params, double* derivatives, int order) {
-  if (count < 0 || order < 0 || order > 3 || (count > 0 && (!params || !derivatives))) return E_INVALIDARG;
+HRESULT QEL2DCurveAnswers::Evaluate(unsigned int count, const double* params, double* out, int order) {
+  if (count > 0 && (!params || !out)) return E_INVALIDARG;
   QEL2DCurveData c = Geometry();
   if (!c.kind) return E_FAIL;
-  for (int i = 0; i < count; ++i) Derivative(c, params[i], order, derivatives + 2 * i);
+  for (unsigned int i = 0; i < count; ++i) Derivative(c, params[i], order, out + 2 * i);
   return S_OK;
 }
 
-HRESULT QEL2DCurveAnswers::Eval(int count, const double* params, double* first, double* second, double* third) {
-  if (count < 0 || (count > 0 && !params)) return E_INVALIDARG;
+// A line has no normal ((0, 0)) and no curvature; a circle's normal points away from
+// its centre and its curvature is 1 / r, which a zero radius does not have.
+HRESULT QEL2DCurveAnswers::EvalNormalsAndCurvatures(unsigned int count, const double* params, double* normals,
+                                                    double* curvatures) {
+  if (count > 0 && !params) return E_INVALIDARG;
+  QEL2DCurveData c = Geometry();
+  if (!c.kind || (c.kind == 2 && !(c.values[2] > 0))) return E_FAIL;
+  for (unsigned int i = 0; i < count; ++i) {
+    if (normals) {
+      normals[2 * i] = c.kind == 2 ? std::cos(params[i]) : 0.0;
+      normals[2 * i + 1] = c.kind == 2 ? std::sin(params[i]) : 0.0;
+    }
+    if (curvatures) curvatures[i] = c.kind == 2 ? 1.0 / c.values[2] : 0.0;
+  }
+  return S_OK;
+}
+
+HRESULT QEL2DCurveAnswers::Eval(unsigned int count, const double* params, double* first, double* second,
+                                double* third) {
+  if (count > 0 && !params) return E_INVALIDARG;
   QEL2DCurveData c = Geometry();
   if (!c.kind) return E_FAIL;
   double* arrays[3] = {first, second, third};
   for (int order = 1; order <= 3; ++order)
     if (arrays[order - 1])
-      for (int i = 0; i < count; ++i) Derivative(c, params[i], order, arrays[order - 1] + 2 * i);
-  return S_OK;
-}
-
-HRESULT QEL2DCurveAnswers::GetLength(double from, double to, double* length) {
-  if (!length) return E_INVALIDARG;
-  QEL2DCurveData c = Geometry();
-  if (!c.kind) return E_FAIL;
-  *length = std::fabs(to - from) * (c.kind == 2 ? c.values[2] : 1.0);
+      for (unsigned int i = 0; i < count; ++i) Derivative(c, params[i], order, arrays[order - 1] + 2 * i);
   return S_OK;
 }
 
@@ -195,26 +224,34 @@ HRESULT QEL2DCurveAnswers::GetParamAtLength(double from, double length, double* 
   return S_OK;
 }
 
-HRESULT QEL2DCurveAnswers::IsClosed(int* closed) {
-  if (!closed) return E_INVALIDARG;
+HRESULT QEL2DCurveAnswers::GetLength(double from, double to, double* length) {
+  if (!length) return E_INVALIDARG;
   QEL2DCurveData c = Geometry();
   if (!c.kind) return E_FAIL;
-  *closed = c.kind == 2 ? 1 : 0;
+  *length = std::fabs(to - from) * (c.kind == 2 ? c.values[2] : 1.0);
   return S_OK;
 }
 
-HRESULT QEL2DCurveAnswers::GetCurvature(double, double* curvature) {
-  if (!curvature) return E_INVALIDARG;
-  QEL2DCurveData c = Geometry();
-  if (!c.kind || (c.kind == 2 && !(c.values[2] > 0))) return E_FAIL;
-  *curvature = c.kind == 2 ? 1.0 / c.values[2] : 0.0;
+HRESULT QEL2DCurveAnswers::GetSpaceDimension(int* dimension) {
+  if (!dimension) return E_INVALIDARG;
+  if (!Geometry().kind) return E_FAIL;
+  *dimension = 2;
   return S_OK;
 }
 
-HRESULT QEL2DCurveAnswers::GetPeriod(double* period) {
-  if (!period) return E_INVALIDARG;
+HRESULT QEL2DCurveAnswers::GetPeriodicity(double* periods, unsigned char* flag) {
+  if (!periods || !flag) return E_INVALIDARG;
   QEL2DCurveData c = Geometry();
   if (!c.kind) return E_FAIL;
-  *period = c.kind == 2 ? TwoPi : 0.0;
+  periods[0] = c.kind == 2 ? TwoPi : 0.0;
+  periods[1] = 0.0;
+  *flag = 0;
+  return S_OK;
+}
+
+HRESULT QEL2DCurveAnswers::GetCurveDimension(int* dimension) {
+  if (!dimension) return E_INVALIDARG;
+  if (!Geometry().kind) return E_FAIL;
+  *dimension = 1;
   return S_OK;
 }

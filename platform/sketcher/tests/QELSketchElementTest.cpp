@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
+#include "IDMCircle2D.h"
+#include "IDMCurve2D.h"
+#include "IDMLine2D.h"
 #include "LifeCycleObject.h"
+#include "QEL2DGeometry.h"
 #include "QELCatalog.h"
 #include "QELDocument.h"
 #include "QELI2DPointOnCurve.h"
@@ -87,4 +93,48 @@ TEST(QELI2DPointOnCurve, IsKnownToTheDictionary) {
   ASSERT_NE(meta, nullptr);
   EXPECT_EQ(QELDictionary::FindInterface(IID_QELI2DPointOnCurve), meta);
   EXPECT_EQ(QELDictionary::FindInterface(IID_QELISketchElement), QELISketchElement::MetaObject());
+}
+
+// The transient curves answer every curve query in the interface's order: the kind as
+// an identifier, the box, normals and curvatures, and the periodicity.
+TEST(QEL2DCurveAnswers, TransientLineAndCircleAnswerTheCurveQueries) {
+  QELBaseUnknown_var madeLine(new QELDftFurtiveLine(1, 1, 4, 5), QELAdopt);
+  QELBaseUnknown_var madeCircle(new QELDftFurtiveCircle(1, 2, 2), QELAdopt);
+  QELBaseUnknown_var madeDegenerate(new QELDftFurtiveCircle(0, 0, 0), QELAdopt);
+  IDMCurve2D_var line(madeLine), circle(madeCircle), degenerate(madeDegenerate);
+  ASSERT_TRUE(line && circle);
+  IID kind;
+  ASSERT_EQ(line->GetCurveKind(&kind), S_OK);
+  EXPECT_EQ(kind, IID_IDMLine2D);
+  ASSERT_EQ(circle->GetCurveKind(&kind), S_OK);
+  EXPECT_EQ(kind, IID_IDMCircle2D);
+
+  double low[2], high[2];
+  ASSERT_EQ(circle->GetParamBox(low, high), S_OK);
+  EXPECT_DOUBLE_EQ(low[0], -1);
+  EXPECT_DOUBLE_EQ(high[1], 4);
+
+  const double t = 0;
+  double normal[2] = {9, 9}, curvature = 9;
+  ASSERT_EQ(line->EvalNormalsAndCurvatures(1, &t, normal, &curvature), S_OK);
+  EXPECT_EQ(normal[0], 0);
+  EXPECT_EQ(curvature, 0);
+  ASSERT_EQ(circle->EvalNormalsAndCurvatures(1, &t, normal, &curvature), S_OK);
+  EXPECT_DOUBLE_EQ(normal[0], 1);
+  EXPECT_DOUBLE_EQ(curvature, .5);
+
+  double periods[2];
+  unsigned char flag = 9;
+  int space = 0, dimension = 0;
+  ASSERT_EQ(circle->GetPeriodicity(periods, &flag), S_OK);
+  EXPECT_DOUBLE_EQ(periods[0], 2 * std::numbers::pi);
+  EXPECT_EQ(flag, 0);
+  ASSERT_EQ(line->GetPeriodicity(periods, &flag), S_OK);
+  EXPECT_EQ(periods[0], 0);
+  ASSERT_EQ(line->GetSpaceDimension(&space), S_OK);
+  ASSERT_EQ(line->GetCurveDimension(&dimension), S_OK);
+  EXPECT_EQ(space, 2);
+  EXPECT_EQ(dimension, 1);
+
+  EXPECT_EQ(degenerate->EvalNormalsAndCurvatures(1, &t, normal, &curvature), E_FAIL);
 }

@@ -13,7 +13,10 @@
 #include "QELGeoFactory.h"
 #include "QELGeometry.h"
 #include "QELIFactoryOfContainers.h"
+#include "QELIAsmGraphicProperties.h"
 #include "QELIPrtPart.h"
+#include "QELMathTransformation.h"
+#include "QELProductDocument.h"
 #include "QELPartFeatureDocument.h"
 #include "QELTrace.h"
 #include "QELVexoJournalList.h"
@@ -180,6 +183,56 @@ TEST_F(ElderModelLinkTest, DuplicationCopiesIntoTheContainerAndJournalsEachCopy)
   EXPECT_EQ(DuplicateFrFromModel(broken, target).Size(), 1);
   // No geometry where to copy: nothing.
   EXPECT_EQ(DuplicateFrFromModel(domains, QELIContainer_var()).Size(), 0);
+}
+
+// A product link: its children, those that show something, their positions relative
+// to the linked product and the box of what they show where they stand.
+TEST(QELDrw3DLinkAnalizer, AProductGivesItsTerminalProductsAtTheirPositions) {
+  QELDocument* assembly = QELProductDocument::Create();
+  QELDocument* model = QELElderModelDocument::Create("/models/block.gim");
+  QELGeoFactory* geometry = QELElderModelDocument::GetGeometryFactory(model);
+  ASSERT_TRUE(geometry);
+  QELElderModelDocument::AddSolid(model, geometry->CreateBox(QELMathPoint(), 10, 10, 10));
+  const QELILinkableObject_var shown(QELElderModelDocument::GetModelContainer(model));
+  {
+    QELISpecObject_var root = QELProductDocument::AddProduct(assembly, "Root", QELILinkableObject_var());
+    const QELMathTransformation moved(QELMathVector(0, 0, 50));
+    QELISpecObject_var placed = QELProductDocument::AddChild(root, "Placed", shown, moved);
+    QELISpecObject_var hidden =
+        QELProductDocument::AddChild(root, "Hidden", shown, QELMathTransformation());
+    QELProductDocument::AddChild(root, "Empty", QELILinkableObject_var(), QELMathTransformation());
+    ASSERT_EQ(QELIAsmGraphicProperties_var(hidden)->SetShowMode(0), S_OK);
+
+    QELDrw3DLinkAnalizer analyser{QELILinkableObject_var(root)};
+    ASSERT_EQ(analyser.GetDocumentType(), QELDrw3DLinkAnalizer::Product);
+    EXPECT_EQ(analyser.IsTerminal(), 0);
+    EXPECT_TRUE(analyser.GetRootProduct()->IsEqual(root));
+    EXPECT_EQ(analyser.GetAllProduct().Size(), 3);
+    EXPECT_EQ(analyser.GetAllTerminalProduct(0).Size(), 2);
+    QELListValQELBaseUnknown_var shownProducts = analyser.GetAllTerminalProduct(1);
+    ASSERT_EQ(shownProducts.Size(), 1);
+    EXPECT_TRUE(shownProducts[1]->IsEqual(placed));
+    EXPECT_TRUE(*analyser.GetRelativePosition(QELIProduct_var(placed)) == moved);
+    EXPECT_TRUE(analyser.GetRelativePosition(QELIProduct_var())->IsIdentity());
+    // Every product that shows something counts in the box, hidden or not.
+    const QELMathBox box = analyser.Get3DEncumbrancy(1);
+    ASSERT_FALSE(box.IsEmpty());
+    EXPECT_NEAR(box.GetLow().GetZ(), 0, 1e-9);
+    EXPECT_NEAR(box.GetHigh().GetZ(), 60, 1e-9);
+
+    // A product without children is its own only product, and terminal.
+    QELDrw3DLinkAnalizer leaf{QELILinkableObject_var(placed)};
+    EXPECT_EQ(leaf.IsTerminal(), 1);
+    ASSERT_EQ(leaf.GetAllProduct().Size(), 1);
+    EXPECT_TRUE(leaf.GetAllProduct()[1]->IsEqual(placed));
+    // Other kinds have no products.
+    QELDrw3DLinkAnalizer other(shown);
+    EXPECT_EQ(other.GetAllProduct().Size(), 0);
+    EXPECT_EQ(other.GetAllTerminalProduct(0).Size(), 0);
+    EXPECT_FALSE(other.GetRootProduct());
+  }
+  model->Release();
+  assembly->Release();
 }
 
 }  // namespace

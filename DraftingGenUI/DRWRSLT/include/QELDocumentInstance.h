@@ -47,8 +47,8 @@ class QELDocumentInstance {
   // The linked object with a reference for the caller; E_FAIL when there is none.
   virtual HRESULT GetLinkableObject(QELILinkableObject*& linkable);
   // Takes over copies of the other instance's Fr records (each with its own position
-  // and journal, no source object, provenance kept), its container and its box.
-  // Returns 0.
+  // and journal, no source object, provenance kept) and its container; the box is
+  // this instance's own, found from its position when asked. Returns 0.
   virtual int CopyFrom(QELDocumentInstance& other);
   // Recomputes the faces of the cut bodies that the section and detail tools made and
   // answers a copy of the list (the records stay the instance's).

@@ -172,7 +172,9 @@ int QELDocumentInstance::CopyFrom(QELDocumentInstance& other) {
     if (record) copies.Append(CopyOf(*record));
   SetFrList(copies);
   SetContainer(other.GetBooleanContainer());
-  _box = std::make_unique<QELMathBox>(other.GetBox());
+  // The other occurrence's box lies at its own position: this one is found again from
+  // this instance's position when asked.
+  _box.reset();
   return 0;
 }
 

@@ -128,7 +128,7 @@ TEST_F(DocumentInstanceTest, DetailFacesAreMappedOntoTheFirstCutBodyThatOwnsThem
 
 // The copy's records are its own: its own position and journal, no source object of a
 // cut; the excluded domain is shared.
-TEST_F(DocumentInstanceTest, CopyFromTakesOwnCopiesOfRecordsContainerAndBox) {
+TEST_F(DocumentInstanceTest, CopyFromTakesOwnCopiesOfRecordsAndTheContainer) {
   QELDrwFrRecord& original = *instance->GetFrList()[1];
   const QELMathTransformation shift(QELMathVector(5, 0, 0));
   original.SetPosition(&shift);
@@ -158,8 +158,10 @@ TEST_F(DocumentInstanceTest, CopyFromTakesOwnCopiesOfRecordsContainerAndBox) {
   EXPECT_FALSE(bare.GetPosition());
   EXPECT_FALSE(bare.journal);
   EXPECT_TRUE(copy.GetBooleanContainer() == container);
-  EXPECT_TRUE(copy.GetBox().GetLow().DistanceTo(box.GetLow()) < 1e-9);
-  EXPECT_TRUE(copy.GetBox().GetHigh().DistanceTo(box.GetHigh()) < 1e-9);
+  // The other occurrence's box lies at its own position: the copy, linked to nothing
+  // here, has none of its own.
+  ASSERT_FALSE(instance->GetBox().IsEmpty());
+  EXPECT_TRUE(copy.GetBox().IsEmpty());
 }
 
 TEST_F(DocumentInstanceTest, ProductIsSetOnceAndLinkedObjectIsHandedOut) {

@@ -81,22 +81,8 @@ class SectionCutOperatorTest : public ::testing::Test {
   // The section of a new section view whose profile runs through the given points of a
   // sketch with its origin at origin.
   QELISection_var Section(const Profile& points, int depli, const QELMathPoint& origin) {
-    sketch = QELISketch_var(QELDrwInstanciate::Instanciate(
-        QELUnicodeString("Sketch"), nullptr, QELUnicodeString(), drawing.Container()));
-    const double o[3] = {origin.GetX(), origin.GetY(), origin.GetZ()}, u[3] = {1, 0, 0},
-                 v[3] = {0, 1, 0};
-    EXPECT_EQ(sketch->SetAbsolutAxis(o, u, v), S_OK);
-    for (size_t i = 1; i < points.size(); ++i) {
-      QELISpecObject_var line;
-      EXPECT_EQ(sketch->CreateLine(points[i - 1].first, points[i - 1].second, points[i].first,
-                                   points[i].second, line),
-                S_OK);
-    }
-    QELIGenerSpec_var view(drawing.AddView(1, 100., 100.));
-    EXPECT_EQ(view->AddSection(sketch, depli, 1, QELMathDirection(0, 1, 0),
-                               drawing.AddView(1, 250., 100.)),
-              S_OK);
-    return QELISection_var(view->GetSectionOperator());
+    const double o[3] = {origin.GetX(), origin.GetY(), origin.GetZ()};
+    return QELGenDrwTestSection(drawing, points, depli, 1, o, sketch);
   }
   QELBaseUnknown_var SketchLine(int number) const {
     QELListValQELBaseUnknown_var elements;

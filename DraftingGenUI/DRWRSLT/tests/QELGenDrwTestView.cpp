@@ -8,6 +8,9 @@
 
 #include "QELCatalog.h"
 #include "QELContainer.h"
+#include "QELDrwInstanciate.h"
+#include "QELIGenerSpec.h"
+#include "QELMathDirection.h"
 #include "QELDocument.h"
 #include "QELEarlySpecAttr.h"
 #include "QELGenDrwTestHlr.h"
@@ -152,4 +155,25 @@ QELDocument* QELGenDrwTestPart(const char* model) {
     return nullptr;
   }
   return part;
+}
+
+QELISection_var QELGenDrwTestSection(QELDrwSampleDrawing& drawing,
+                                     const std::vector<std::pair<double, double>>& points,
+                                     int depli, int type, const double origin[3],
+                                     QELISketch_var& sketch) {
+  sketch = QELISketch_var(QELDrwInstanciate::Instanciate(QELUnicodeString("Sketch"), nullptr,
+                                                         QELUnicodeString(), drawing.Container()));
+  const double u[3] = {1, 0, 0}, v[3] = {0, 1, 0};
+  EXPECT_EQ(sketch->SetAbsolutAxis(origin, u, v), S_OK);
+  for (size_t i = 1; i < points.size(); ++i) {
+    QELISpecObject_var line;
+    EXPECT_EQ(sketch->CreateLine(points[i - 1].first, points[i - 1].second, points[i].first,
+                                 points[i].second, line),
+              S_OK);
+  }
+  QELIGenerSpec_var view(drawing.AddView(1, 100., 100.));
+  EXPECT_EQ(view->AddSection(sketch, depli, type, QELMathDirection(0, 1, 0),
+                             drawing.AddView(1, 250., 100.)),
+            S_OK);
+  return QELISection_var(view->GetSectionOperator());
 }

@@ -18,9 +18,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "QELDrwSampleDrawing.h"
 #include "QELIContainer.h"
+#include "QELISection.h"
+#include "QELISketch.h"
 #include "QELISpecObject.h"
 #include "QELIView.h"
 #include "QELListValQELBaseUnknown_var.h"
@@ -94,3 +98,11 @@ class QELGenDrwTestView {
 // reference for the caller); null, with the reason reported as a test failure, when
 // the file cannot be read.
 QELDocument* QELGenDrwTestPart(const char* model = "face_recognition_sample_part.stp");
+
+// The section operator of a new section view of the drawing, as the view makes it: its
+// profile sketch (handed back) has its origin at origin, its axes along x and y, and
+// runs through the points given in the sketch's coordinates.
+QELISection_var QELGenDrwTestSection(QELDrwSampleDrawing& drawing,
+                                     const std::vector<std::pair<double, double>>& points,
+                                     int depli, int type, const double origin[3],
+                                     QELISketch_var& sketch);

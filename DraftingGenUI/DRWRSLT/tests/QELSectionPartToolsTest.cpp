@@ -86,22 +86,8 @@ class SectionPartToolsTest : public ::testing::Test {
   }
   // The section operator of a new section view of the drawing, as the view makes it.
   QELISection_var Section(const Profile& points, int depli) {
-    sketch = QELISketch_var(QELDrwInstanciate::Instanciate(
-        QELUnicodeString("Sketch"), nullptr, QELUnicodeString(), drawing.Container()));
-    const double o[3] = {centre.GetX(), centre.GetY(), centre.GetZ()}, u[3] = {1, 0, 0},
-                 v[3] = {0, 1, 0};
-    EXPECT_EQ(sketch->SetAbsolutAxis(o, u, v), S_OK);
-    for (size_t i = 1; i < points.size(); ++i) {
-      QELISpecObject_var line;
-      EXPECT_EQ(sketch->CreateLine(points[i - 1].first, points[i - 1].second, points[i].first,
-                                   points[i].second, line),
-                S_OK);
-    }
-    QELIGenerSpec_var view(drawing.AddView(1, 100., 100.));
-    EXPECT_EQ(view->AddSection(sketch, depli, 0, QELMathDirection(0, 1, 0),
-                               drawing.AddView(1, 250., 100.)),
-              S_OK);
-    return QELISection_var(view->GetSectionOperator());
+    const double o[3] = {centre.GetX(), centre.GetY(), centre.GetZ()};
+    return QELGenDrwTestSection(drawing, points, depli, 0, o, sketch);
   }
   std::unique_ptr<QELSectionPartTools> Built(const Profile& points, int depli,
                                              QELMathTransformation* position = nullptr) {

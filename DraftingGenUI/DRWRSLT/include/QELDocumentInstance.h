@@ -73,6 +73,9 @@ class QELDocumentInstance {
   const QELILinkableObject_var& GetLinkable() const { return _linkable; }
 
  protected:
+  // Lets go of the section and detail tools now: what they made lives in containers a
+  // derived instance may remove before this base goes.
+  void ReleaseTools();
   explicit QELDocumentInstance(const char* type);
   void ClearFrList();
   void ClearFunctionalFaces();

@@ -24,8 +24,7 @@ QELDocumentInstance::QELDocumentInstance(const char* type) : _type(type) {
 }
 
 QELDocumentInstance::~QELDocumentInstance() {
-  _sectionTools.clear();
-  _detailTools.clear();
+  ReleaseTools();
   ClearFrList();
   ClearFunctionalFaces();
   GenDrwRsltTrace().TraPrint(7, "GEN_DRW_RSLT : QELDocumentInstance::~QELDocumentInstance");
@@ -165,6 +164,11 @@ QELDrwFrRecord* CopyOf(const QELDrwFrRecord& record) {
 }
 
 }  // namespace
+
+void QELDocumentInstance::ReleaseTools() {
+  _sectionTools.clear();
+  _detailTools.clear();
+}
 
 int QELDocumentInstance::CopyFrom(QELDocumentInstance& other) {
   QELListPtrQELDrwFrRecord copies;

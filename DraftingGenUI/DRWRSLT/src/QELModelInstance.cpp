@@ -81,6 +81,7 @@ QELModelInstance::QELModelInstance(const QELIContainer_var& modelContainer,
 }
 
 QELModelInstance::~QELModelInstance() {
+  ReleaseTools();  // their curves and prisms are in the copies' container removed below
   RemoveCreatedObjects();
   RemoveBooleanContainer();
 }

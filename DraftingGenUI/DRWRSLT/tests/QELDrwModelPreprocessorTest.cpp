@@ -169,9 +169,8 @@ TEST_F(ModelPreprocessorTest, InstanceWithoutBoxIsLeftAlone) {
   EXPECT_EQ(instance->GetFrList().Size(), 0);
 }
 
-// Disabled until the model instance deletes its tools before it removes the container
-// of its copies: the detail tool's profile curves go with that container, and deleting
-// the tool afterwards touches them.
+// The detail tool's profile curves live in the container of the model's copies: the
+// instance lets go of its tools before it removes that container.
 TEST_F(ModelPreprocessorTest, DetailKeepsWhatOfEachSolidLiesInItsProfile) {
   QELIView_var view = drawing.AddView(1, 100., 100.);
   AddDetail(view, 0.5, 1, 0.4);  // inside the first box only

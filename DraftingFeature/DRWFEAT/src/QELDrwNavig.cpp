@@ -3,9 +3,9 @@
 #include <string>
 
 #include "QELDocument.h"
+#include "QELDrwEnv.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwViewStates.h"
-#include "QELEnv.h"
 #include "QELI2DDetail.h"
 #include "QELIADrawingView.h"
 #include "QELIAlias.h"

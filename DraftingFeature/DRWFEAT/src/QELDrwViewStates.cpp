@@ -10,7 +10,7 @@
 #include "QELCommandHeader.h"
 #include "QELDlgNotify.h"
 #include "QELDocument.h"
-#include "QELEnv.h"
+#include "QELDrwEnv.h"
 #include "QELFrmEditor.h"
 #include "QELIDrawing.h"
 #include "QELIDrawEdge.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "QELDrwEnv.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwInstanciate.h"
-#include "QELEnv.h"
 #include "QELIDrwSubscriber.h"
 #include "QELIPathObject.h"
 #include "QELISpecAttrAccess.h"

@@ -1,7 +1,7 @@
 #include "QELDrwResult.h"
 
 #include "QELCatalog.h"
-#include "QELEnv.h"
+#include "QELDrwEnv.h"
 #include "QELGenDrwTraces.h"
 #include "QELIContainer.h"
 #include "QELIDrwFactory.h"

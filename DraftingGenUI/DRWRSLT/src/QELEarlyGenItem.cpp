@@ -5,12 +5,12 @@
 #include <new>
 
 #include "LifeCycleObject.h"
+#include "QELDrwEnv.h"
 #include "QELDrwExternalLink.h"
 #include "QELEarlyDataQELEarlyGenDataEvol.h"
 #include "QELEarlyGenItemCurveBox.h"
 #include "QELEarlyGenItemSupport.h"
 #include "QELEarlyTransfo.h"
-#include "QELEnv.h"
 #include "QELGenDrwTraces.h"
 #include "QELGeoFactory.h"
 #include "QELGeoOperators.h"

@@ -1,8 +1,8 @@
 #include "QELGenItemMappingTable.h"
 
 #include "QELDeleteUser.h"
+#include "QELDrwEnv.h"
 #include "QELDrwInstanciate.h"
-#include "QELEnv.h"
 #include "QELGenItemMappingElt.h"
 #include "QELIDrwSubscriber.h"
 #include "QELIHlrView.h"

@@ -2,9 +2,9 @@
 
 #include "QELCatalog.h"
 #include "QELDeleteUser.h"
+#include "QELDrwEnv.h"
 #include "QELDrwExternalLink.h"
 #include "QELEarlyTransfo.h"
-#include "QELEnv.h"
 #include "QELIDftGenProductList.h"
 #include "QELIDrawItem.h"
 #include "QELIDrawShape.h"

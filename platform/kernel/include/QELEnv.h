@@ -1,15 +1,12 @@
-// Environment switches and values of the platform. A switch is set when its variable
-// holds a non-empty value other than "0": "1", "yes" and any other text turn it on;
-// unset, "" and "0" leave it off.
+// Environment values of the platform. The kernel has no switch rule of its own: the
+// drafting libraries test their switches on top of QELGetEnvValue, and platform code
+// that needs a switch reads the value and states its own meaning where it does so.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "QELTypes.h"
-
-// 1 when the switch is set (rule above), else 0. A null name answers 0.
-int IsEnvSet(const char* name);
 
 // S_OK and, in *out, a copy of the value made with malloc that the caller frees
 // (an empty value is a value); E_FAIL and *out = null when the variable is unset;

@@ -4,12 +4,6 @@
 #include <cstring>
 #include <filesystem>
 
-int IsEnvSet(const char* name) {
-  if (!name || !*name) return 0;
-  const char* value = std::getenv(name);
-  return value && *value && std::strcmp(value, "0") != 0 ? 1 : 0;
-}
-
 HRESULT QELGetEnvValue(const char* name, char** out) {
   if (!out) return E_POINTER;
   *out = nullptr;

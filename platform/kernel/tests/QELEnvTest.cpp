@@ -5,21 +5,6 @@
 
 #include "QELEnv.h"
 
-TEST(Env, SwitchIsSetByAnyNonEmptyValueButZero) {
-  struct Case {
-    const char* value;  // null: unset
-    int set;
-  };
-  const std::vector<Case> cases = {{nullptr, 0}, {"", 0},   {"0", 0}, {"1", 1},
-                                   {"yes", 1},   {"00", 1}, {" ", 1}};
-  for (const Case& c : cases) {
-    ASSERT_EQ(QELSetEnvValue("QEL_ENV_TEST_SWITCH", c.value), S_OK);
-    EXPECT_EQ(IsEnvSet("QEL_ENV_TEST_SWITCH"), c.set) << (c.value ? c.value : "(unset)");
-  }
-  EXPECT_EQ(IsEnvSet(nullptr), 0);
-  EXPECT_EQ(IsEnvSet(""), 0);
-}
-
 TEST(Env, ValueIsAMallocCopyTheCallerFrees) {
   ASSERT_EQ(QELSetEnvValue("QEL_ENV_TEST_VALUE", "/tmp/drw"), S_OK);
   char* value = nullptr;

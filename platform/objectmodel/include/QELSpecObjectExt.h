@@ -48,10 +48,25 @@ class QELSpecObjectExt : public QELEventSubscriber, public QELProperties {
   int IsStartUp();
   // The feature modeler's removal of a component, unless a derived class knows better.
   virtual HRESULT Remove(QELISpecObject* child);
-  int IsUpToDate();
+  // Virtual so that a derived extension answers its own test, both through the
+  // feature's QELISpecObject and in Update(domain).
+  virtual int IsUpToDate();
   void SetUpToDate(int upToDate);
+  // Marks the feature up to date without building it (what QELISpecObject callers ask).
   virtual void Update();
   int GetStamp();
+
+  // Marks the feature not up to date, so that the next Update(domain) builds it.
+  void MarkForRebuild();
+  // Builds the feature when IsUpToDate says it is not (BuildFeature), then marks it up
+  // to date. Answers what BuildFeature answered, 0 when nothing was built (up to date,
+  // or no feature). The domain (null for none) bounds what an update may reach; the
+  // base updates its one feature and hands it on to nothing, derived extensions may use it.
+  virtual int Update(QELBaseUnknown* domain);
+  // The feature's build, run by Update(domain); the base has nothing to build and
+  // answers 0. Named apart from the Build operations derived extensions already carry
+  // with their own results.
+  virtual int BuildFeature();
 
  protected:
   // The extended feature; null only for an extension that lost its feature.

@@ -93,6 +93,18 @@ void QELSpecObjectExt::Update() {
   if (Feature()) Feature()->Update();
 }
 
+void QELSpecObjectExt::MarkForRebuild() { SetUpToDate(0); }
+
+int QELSpecObjectExt::Update(QELBaseUnknown* /*domain*/) {
+  if (!Feature()) return 0;
+  int result = IsUpToDate() ? 0 : BuildFeature();
+  // The build may have lost the feature (an extension removed with it).
+  if (Feature()) Feature()->Update();
+  return result;
+}
+
+int QELSpecObjectExt::BuildFeature() { return 0; }
+
 HRESULT QELSpecObjectExt::Remove(QELISpecObject* child) { return RemoveComponent(child); }
 
 HRESULT QELSpecObjectExt::RemoveComponent(QELISpecObject* child) {

@@ -12,8 +12,30 @@
 #include "TIE_QELISpecObject.h"
 #include "TIE_QELInterfaceEvents.h"
 
+// What the test extension's own up-to-date test and build do, set by each test.
+struct OMSpecExtBuildLog {
+  int ownTest = -1;  // -1: the base's test; else the answer of the extension's own
+  int builds = 0;
+  int result = 0;
+  int upToDateSeenByBuild = -1;
+};
+static OMSpecExtBuildLog& BuildLog() {
+  static OMSpecExtBuildLog log;
+  return log;
+}
+
 class OMSpecExtTestExt : public QELSpecObjectExt {
   QEL_DECLARE_CLASS
+ public:
+  using QELSpecObjectExt::Update;
+  int IsUpToDate() override {
+    return BuildLog().ownTest < 0 ? QELSpecObjectExt::IsUpToDate() : BuildLog().ownTest;
+  }
+  int BuildFeature() override {
+    ++BuildLog().builds;
+    BuildLog().upToDateSeenByBuild = QELSpecObjectExt::IsUpToDate();
+    return BuildLog().result;
+  }
 };
 QEL_IMPLEMENT_CLASS(OMSpecExtTestExt, QELSpecObjectExt, DataExtension, "ObjectModelTests",
                     "OMSpecExtItem")
@@ -40,6 +62,10 @@ class QELSpecObjectExtTest : public ::testing::Test {
     static_cast<QELBaseUnknown*>(catalog)->Release();
     feature = OMInstance(t.drawing, "OMSpecExtItem", "F");
     ASSERT_TRUE(feature);
+    BuildLog() = {};
+  }
+  OMSpecExtTestExt* Extension() {
+    return QELSpecObjectExt::ExtensionOf<OMSpecExtTestExt>(feature, IID_QELISpecObject);
   }
   OMTestDocument t;
   QELISpecObject_var feature;
@@ -79,6 +105,51 @@ TEST_F(QELSpecObjectExtTest, SubscriptionsOfTheFeatureAreUndoneOnThePublisher) {
   events->AddSubscription(publisher, "QELNotification", id);
   events->RemoveSubscriptionsOn(publisher);
   EXPECT_FALSE(QELCallbackManager::IsRegistered(id));
+}
+
+TEST_F(QELSpecObjectExtTest, UpdateWithADomainBuildsOnlyAFeatureMarkedForRebuild) {
+  OMSpecExtTestExt* extension = Extension();
+  ASSERT_TRUE(extension);
+  feature->Update();
+  ASSERT_EQ(feature->IsUpToDate(), 1);
+  EXPECT_EQ(extension->Update(nullptr), 0);
+  EXPECT_EQ(BuildLog().builds, 0) << "an up-to-date feature is not built";
+
+  extension->MarkForRebuild();
+  EXPECT_EQ(feature->IsUpToDate(), 0);
+  BuildLog().result = 3;
+  EXPECT_EQ(extension->Update(feature), 3) << "the build's answer is the update's";
+  EXPECT_EQ(BuildLog().builds, 1);
+  EXPECT_EQ(BuildLog().upToDateSeenByBuild, 0) << "marked up to date only after the build";
+  EXPECT_EQ(feature->IsUpToDate(), 1);
+  EXPECT_EQ(extension->Update(nullptr), 0);
+  EXPECT_EQ(BuildLog().builds, 1);
+}
+
+TEST_F(QELSpecObjectExtTest, TheExtensionsOwnUpToDateTestDecidesTheBuild) {
+  OMSpecExtTestExt* extension = Extension();
+  ASSERT_TRUE(extension);
+  feature->Update();
+  BuildLog().ownTest = 0;
+  EXPECT_EQ(feature->IsUpToDate(), 0) << "the feature answers the extension's test";
+  EXPECT_EQ(extension->Update(nullptr), 0);
+  EXPECT_EQ(BuildLog().builds, 1) << "built although the feature was marked up to date";
+
+  BuildLog().ownTest = 1;
+  extension->MarkForRebuild();
+  EXPECT_EQ(extension->Update(nullptr), 0);
+  EXPECT_EQ(BuildLog().builds, 1) << "not built although marked for rebuild";
+  BuildLog().ownTest = -1;
+  EXPECT_EQ(feature->IsUpToDate(), 1);
+}
+
+TEST_F(QELSpecObjectExtTest, AnExtensionWithoutFeatureBuildsNothing) {
+  OMSpecExtTestExt lone;
+  EXPECT_EQ(lone.Update(nullptr), 0);
+  lone.MarkForRebuild();
+  lone.Update();
+  EXPECT_EQ(BuildLog().builds, 0);
+  EXPECT_EQ(lone.IsUpToDate(), 0);
 }
 
 }  // namespace

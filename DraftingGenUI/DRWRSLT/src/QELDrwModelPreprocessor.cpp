@@ -34,22 +34,14 @@ QELDrwModelPreprocessor::QELDrwModelPreprocessor(const QELIView_var& view,
 }
 
 QELDrwModelPreprocessor::~QELDrwModelPreprocessor() {
-  _sectionTools = nullptr;
-  _detailTools = nullptr;
   GenDrwRsltTrace().TraPrint(7, "GEN_DRW_RSLT : QELDrwModelPreprocessor::~QELDrwModelPreprocessor");
 }
 
 int QELDrwModelPreprocessor::Compute() {
   DrwRsltTrace().TraPrint("QELDrwModelPreprocessor::Compute -----> Debut");
-  QELDrwTimer timer;
-  timer.Start();
-  const QELDrwViewCuts cuts = ReadViewCuts(_view);
-  if (!cuts.Any()) return 0;
-  int status = 0;
-  for (QELDocumentInstance* instance : _instances) {
-    if (instance) status = CutInstance(instance, cuts, timer);
-    if (status) break;  // every instance is blanked below: later cuts would be thrown away
-  }
+  const int status = CutInstances(_view, _instances, [this](auto* instance, auto& cuts, auto& timer) {
+    return CutInstance(instance, cuts, timer);
+  });
   if (status) BlankInstances(_instances, true);
   return status;
 }

@@ -45,22 +45,14 @@ QELDrwPartPreprocessor::QELDrwPartPreprocessor(const QELIView_var& view,
 }
 
 QELDrwPartPreprocessor::~QELDrwPartPreprocessor() {
-  _sectionTools = nullptr;
-  _detailTools = nullptr;
   GenDrwRsltTrace().TraPrint(7, "GEN_DRW_RSLT : QELDrwPartPreprocessor::~QELDrwPartPreprocessor");
 }
 
 int QELDrwPartPreprocessor::Compute() {
   DrwRsltTrace().TraPrint("QELDrwPartPreprocessor::Compute -----> Debut");
-  QELDrwTimer timer;
-  timer.Start();
-  const QELDrwViewCuts cuts = ReadViewCuts(_view);
-  if (!cuts.Any()) return 0;
-  int status = 0;
-  for (QELDocumentInstance* instance : _instances) {
-    if (instance) status = CutInstance(instance, cuts, timer);
-    if (status) break;
-  }
+  const int status = CutInstances(_view, _instances, [this](auto* instance, auto& cuts, auto& timer) {
+    return CutInstance(instance, cuts, timer);
+  });
   if (status) {
     DrwErrorTrace().TraPrint(
         "DRWERROR : QELDrwPartPreprocessor::Compute -----> Sortie prematuree, on nettoie");

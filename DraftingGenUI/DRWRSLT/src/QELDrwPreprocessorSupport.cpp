@@ -93,6 +93,17 @@ void DeleteRecords(QELListPtrQELDrwFrRecord& records) {
   records.RemoveAll();
 }
 
+int CutInstances(const QELIView_var& view, const QELListPtrQELDocumentInstance& instances,
+                 const QELDrwInstanceCut& cut) {
+  QELDrwTimer timer;
+  timer.Start();
+  const QELDrwViewCuts cuts = ReadViewCuts(view);
+  if (!cuts.Any()) return 0;
+  for (QELDocumentInstance* instance : instances)
+    if (int status = instance ? cut(instance, cuts, timer) : 0) return status;
+  return 0;
+}
+
 void BlankInstances(const QELListPtrQELDocumentInstance& instances, bool keepSource) {
   for (QELDocumentInstance* instance : instances) {
     if (!instance) continue;

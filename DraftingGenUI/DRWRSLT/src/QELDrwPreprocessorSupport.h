@@ -2,6 +2,7 @@
 // being cut, and the making of the records that replace an instance's solids.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "QELIContainer.h"
@@ -62,5 +63,11 @@ std::unique_ptr<QELMathTransformation> PiecePlacement(const QELMathTransformatio
 void DeleteRecords(QELListPtrQELDrwFrRecord& records);
 // Every record of every instance becomes one without anything to project.
 void BlankInstances(const QELListPtrQELDocumentInstance& instances, bool keepSource);
+// Cuts the instances of the view in turn, timed from the start, and stops at the first
+// failure: every instance is then blanked, so later cuts would be thrown away. The
+// status of the failing cut, or 0 (also when the view has nothing to cut).
+using QELDrwInstanceCut = std::function<int(QELDocumentInstance*, const QELDrwViewCuts&, QELDrwTimer&)>;
+int CutInstances(const QELIView_var& view, const QELListPtrQELDocumentInstance& instances,
+                 const QELDrwInstanceCut& cut);
 // Stops the timer and writes its times after text on GEN_DRW_PERF.
 void TracePerf(const char* text, QELDrwTimer& timer);

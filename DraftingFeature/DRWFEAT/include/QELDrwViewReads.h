@@ -33,9 +33,9 @@ QELISpecObject_var DrwGeneratedView(QELBaseUnknown* view);
 // the view was never generated.
 QELBaseUnknown_var DrwGeneratedResult(QELBaseUnknown* view);
 // The box of a generated-view feature's geometry in view coordinates (xmin, ymin,
-// xmax, ymax). View generation computes it; its reader is installed by view generation
-// (and by tests) until the generated-view interface names the operation. Without a
-// reader, or when the reader cannot give it, there is no box.
+// xmax, ymax): the feature's own 2D box (QELIHlrView::GetBox2D), unless a reader is
+// installed (tests; null puts the feature's back). No box when the feature has none
+// or its box is empty.
 using DrwGeneratedBoxReader = bool (*)(QELBaseUnknown* generatedView, double box[4]);
 void DrwSetGeneratedBoxReader(DrwGeneratedBoxReader reader);
 bool DrwGeneratedBox(QELBaseUnknown* generatedView, double box[4]);

@@ -42,10 +42,9 @@ int CheckAndSetDraftingSecondaryIcons();
 int SetUnsetDrwDressupIcons();
 }
 
-// What the view checks need from the associativity subsystem (the 3D link analyser)
-// and from view generation, installed by them. Until they are, a view's linked
-// document counts as one without update stamp (status 3, as the view records its
-// stamp), and a view has no generated shapes or items.
+// Where the view checks read the linked model's stamp and the generated result of a
+// view. A source left null reads the real one: the 3D link analyser's stamp, the
+// generative view feature's shapes and generated geometry. Tests install their own.
 struct QELDrwViewStateSources {
   // The status of the analyser's Get3DTimeStamp for the view's linked document
   // (0 stamp read, 1 out of date, 2 Elder model without stamp data, 3 document kind

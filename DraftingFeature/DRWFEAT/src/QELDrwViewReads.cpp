@@ -1,6 +1,8 @@
 #include "QELDrwViewReads.h"
 
+#include "QELDraftingBox2D.h"
 #include "QELIDftViewMakeUp.h"
+#include "QELIHlrView.h"
 #include "QELIView.h"
 #include "QELISpecAttrKey.h"
 #include "QELIWskParm.h"
@@ -11,6 +13,18 @@ namespace {
 DrwGeneratedBoxReader& Reader() {
   static DrwGeneratedBoxReader reader = nullptr;
   return reader;
+}
+
+// The generative view feature's own box of its generated geometry.
+bool FeatureBox(QELBaseUnknown* generatedView, double box[4]) {
+  QELIHlrView_var generated(generatedView);
+  QELDraftingBox2D* extent = generated ? generated->GetBox2D() : nullptr;
+  if (!extent || !extent->valid) return false;
+  box[0] = extent->xmin;
+  box[1] = extent->ymin;
+  box[2] = extent->xmax;
+  box[3] = extent->ymax;
+  return true;
 }
 
 QELSpecObject* FeatureOf(QELBaseUnknown* object) { return QELSpecObject::FromObject(object); }
@@ -111,5 +125,6 @@ QELBaseUnknown_var DrwGeneratedResult(QELBaseUnknown* view) {
 void DrwSetGeneratedBoxReader(DrwGeneratedBoxReader reader) { Reader() = reader; }
 
 bool DrwGeneratedBox(QELBaseUnknown* generatedView, double box[4]) {
-  return generatedView && Reader() && Reader()(generatedView, box);
+  if (!generatedView) return false;
+  return (Reader() ? Reader() : &FeatureBox)(generatedView, box);
 }

@@ -10,10 +10,15 @@
 #include "QELCommandHeader.h"
 #include "QELDlgNotify.h"
 #include "QELDocument.h"
+#include "QELDrw3DLinkAnalizer.h"
+#include "QELDrwViewReads.h"
 #include "QELDrwEnv.h"
 #include "QELFrmEditor.h"
 #include "QELIDrawing.h"
 #include "QELIDrawEdge.h"
+#include "QELIDrawShape.h"
+#include "QELIDrwResult.h"
+#include "QELIHlrView.h"
 #include "QELIDrwLock.h"
 #include "QELIGenerSpec.h"
 #include "QELIPatternMappingTable.h"
@@ -32,6 +37,35 @@ namespace {
 QELDrwViewStateSources& Sources() {
   static QELDrwViewStateSources sources;
   return sources;
+}
+
+// What the view checks read when no other source is installed: the link analyser's
+// stamp and the generative view feature's own answers.
+int AnalyserTimeStamp(QELIView* view, int& stamp) {
+  QELDrw3DLinkAnalizer analyser{QELIView_var(view)};
+  long read = 0;
+  int status = analyser.Get3DTimeStamp(read);
+  stamp = static_cast<int>(read);
+  return status;
+}
+
+void GeneratedShapePatterns(QELIView* view, QELListVal<QELBaseUnknown_var>& patterns) {
+  QELIHlrView_var generated(DrwGeneratedView(view));
+  if (!generated) return;
+  QELListValQELBaseUnknown_var shapes = generated->GetDrawShapes();
+  for (int i = 1; i <= shapes.Size(); i++) {
+    QELIDrawShape_var shape(shapes[i]);
+    patterns.Append(shape ? QELBaseUnknown_var(shape->GetPattern()) : QELBaseUnknown_var());
+  }
+}
+
+int HasGeneratedItems(QELIView* view) {
+  QELIDrwResult_var result(DrwGeneratedView(view));
+  return result && result->HasGeneratedGeometry() ? 1 : 0;
+}
+
+int TimeStampOf(QELIView* view, int& stamp) {
+  return (Sources().timeStamp ? Sources().timeStamp : &AnalyserTimeStamp)(view, stamp);
 }
 
 const char* const kCatalog = "QELDrwNotifyProblem";
@@ -75,7 +109,7 @@ void Notify(const QELUnicodeString& title, const QELUnicodeString& text, unsigne
 
 int AnalyseLink(QELIView* view) {
   int stamp = 0;
-  int status = Sources().timeStamp ? Sources().timeStamp(view, stamp) : 3;
+  int status = TimeStampOf(view, stamp);
   switch (status) {
     case 0: return stamp == view->GetDocStamp() ? 1 : 0;
     case 1: return 0;
@@ -89,9 +123,8 @@ int AnalyseLink(QELIView* view) {
 // A pattern whose mapping table says the material's pattern changed makes the view
 // out of date.
 int PatternsUpToDate(QELIView* view) {
-  if (!Sources().shapePatterns) return 1;
   QELListVal<QELBaseUnknown_var> patterns;
-  Sources().shapePatterns(view, patterns);
+  (Sources().shapePatterns ? Sources().shapePatterns : &GeneratedShapePatterns)(view, patterns);
   for (int i = 1; i <= patterns.Size(); i++) {
     QELISpecObject_var pattern(patterns[i]);
     if (!pattern) continue;
@@ -375,7 +408,7 @@ int CheckAndSetDraftingSecondaryIcons() {
   bool on = false;
   QELIView_var view = sheet->GetCurrentView();
   if (view && !view->IsPureSketch() && view->GetDoc()) {
-    if (Sources().hasGeneratedItems && Sources().hasGeneratedItems(view)) on = true;
+    if ((Sources().hasGeneratedItems ? Sources().hasGeneratedItems : &HasGeneratedItems)(view)) on = true;
     // A broken view cannot take more generated content.
     QELIGenerSpec_var spec = view->GetGenerSpec();
     if (spec && spec->GetBreakViewOperator()) on = false;

@@ -5,6 +5,7 @@
 #include "LifeCycleObject.h"
 #include "QELApplicationFrame.h"
 #include "QELDlgNotify.h"
+#include "QELDrw3DLinkAnalizer.h"
 #include "QELDocument.h"
 #include "QELDrwEnv.h"
 #include "QELDrwFeatTrace.h"
@@ -335,11 +336,13 @@ HRESULT QELView::SetSpecObject(QELIDrwDressUp_var dressUp) {
   return S_OK;
 }
 
+// The view records the linked model's update stamp as the link analyser reads it; a
+// document whose stamp cannot be read records 0, as the analyser answers then.
 void QELView::RefreshDocStamp() {
-  // The 3D link analyser belongs to the associativity subsystem; until it reads the
-  // linked document's update stamp, the view records the stamp of a document with
-  // none (0), as the analyser answers for such documents.
-  SetDocStamp(0);
+  QELDrw3DLinkAnalizer analyser{QELIView_var(GetImpl())};
+  long stamp = 0;
+  if (analyser.Get3DTimeStamp(stamp) != 0) stamp = 0;
+  SetDocStamp(static_cast<int>(stamp));
 }
 
 HRESULT QELView::SetPart(QELILinkableObject_var part) {

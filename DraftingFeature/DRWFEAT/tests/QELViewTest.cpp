@@ -11,6 +11,7 @@
 #include "QELDocument.h"
 #include "QELDrwFeatureExt.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwViewStates.h"
 #include "QELEnv.h"
 #include "QELError.h"
 #include "QELEventSubscriber.h"
@@ -38,6 +39,7 @@
 #include "QELMfErrUpdate.h"
 #include "QELMsgCatalog.h"
 #include "QELNotification.h"
+#include "QELPartFeatureDocument.h"
 #include "QELSettingRepository.h"
 #include "QELSpecObject.h"
 #include "QELView.h"
@@ -526,6 +528,36 @@ TEST_F(ViewTest, DressUpListsAndCurrentView) {
   EXPECT_EQ(view->GetComment(), QELUnicodeString("note"));
   EXPECT_EQ(view->SetDoc(QELILinkableObject_var()), E_INVALIDARG);
   EXPECT_EQ(view->GetViewType(), 12);
+}
+
+// The view keeps the update stamp of the part it is linked to, so that a change of the
+// part makes it out of date until it is generated again.
+TEST_F(ViewTest, TheLinkRecordsThePartsStampWhichItsChangeOutdates) {
+  QELDocument* document = QELPartFeatureDocument::Create();
+  std::string error;
+  ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
+                document, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
+            S_OK)
+      << error;
+  QELISpecObject_var part = QELPartFeatureDocument::GetPart(document);
+  {
+    QELIView_var view = NamedView();
+    ASSERT_EQ(view->SetDoc(QELILinkableObject_var(part)), S_OK);
+    EXPECT_NE(part->GetStamp(), 0);
+    EXPECT_EQ(view->GetDocStamp(), part->GetStamp());
+    EXPECT_EQ(IsViewUpToDate(view), 1);
+
+    QELSpecObject* changed = QELSpecObject::FromObject(part);
+    QELISpecAttrKey_var note(changed->AddAttribute("Note", QELAttrKind::Integer, QELAttrKind::None), QELAdopt);
+    changed->SetInteger(note, 1, 0);
+    ASSERT_NE(view->GetDocStamp(), part->GetStamp());
+    EXPECT_EQ(IsViewUpToDate(view), 0);
+    ASSERT_EQ(view->SetDoc(view->GetDoc()), S_OK) << "linking again records the new stamp";
+    EXPECT_EQ(view->GetDocStamp(), part->GetStamp());
+    EXPECT_EQ(IsViewUpToDate(view), 1);
+  }
+  document->Close();
+  document->Release();
 }
 
 }  // namespace

@@ -54,11 +54,21 @@ class QELDrw3DLinkAnalizer {
   // The linked product's children (or the product itself when it has none); empty
   // for other kinds.
   QELListValQELBaseUnknown_var GetAllProduct() const;
+  // Asks the linked product to work in the given mode: 0 visualisation, 1 design (its
+  // representations loaded). The products of this platform always carry their
+  // representations, so both modes hold at once: 0 for a product link, E_FAIL for
+  // any other link, E_INVALIDARG for another mode.
+  HRESULT ChangeProductMode(int mode);
   // The products that show a representation, in order; filter 1 keeps the shown ones.
   QELListValQELBaseUnknown_var GetAllTerminalProduct(int filter);
   // The product's position relative to the linked product, owned by the caller; the
   // identity for other kinds or an empty product.
   std::unique_ptr<QELMathTransformation> GetRelativePosition(const QELIProduct_var& product) const;
+  // A new analyser of the product's representation (a part document or an Elder model)
+  // for the caller; null for a product without representation or a link that is no
+  // product.
+  std::unique_ptr<QELDrw3DLinkAnalizer> GetRepresentationAnalizer(
+      const QELIProduct_var& product) const;
   // The update stamp of a part document's part feature: 0 on success; 3 without
   // link, -1 for a part without part feature and for models and products, whose
   // stamps the view's link check reads itself (the stamp then 0).

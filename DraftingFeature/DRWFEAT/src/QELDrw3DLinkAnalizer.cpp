@@ -129,6 +129,18 @@ QELListValQELBaseUnknown_var QELDrw3DLinkAnalizer::GetAllTerminalProduct(int fil
   return shown;
 }
 
+HRESULT QELDrw3DLinkAnalizer::ChangeProductMode(int mode) {
+  if (mode != 0 && mode != 1) return E_INVALIDARG;
+  return _kind == Product && QELIProduct_var(_linkable) ? S_OK : E_FAIL;
+}
+
+std::unique_ptr<QELDrw3DLinkAnalizer> QELDrw3DLinkAnalizer::GetRepresentationAnalizer(
+    const QELIProduct_var& product) const {
+  if (_kind != Product || !product) return nullptr;
+  QELILinkableObject_var representation = RepresentationOf(QELBaseUnknown_var(product));
+  return representation ? std::make_unique<QELDrw3DLinkAnalizer>(representation) : nullptr;
+}
+
 std::unique_ptr<QELMathTransformation> QELDrw3DLinkAnalizer::GetRelativePosition(
     const QELIProduct_var& product) const {
   auto position = std::make_unique<QELMathTransformation>();
@@ -147,9 +159,11 @@ QELMathBox QELDrw3DLinkAnalizer::ProductBox(int filter) {
   if (!_terminalProducts) GetAllTerminalProduct(filter);
   QELMathBox box;
   for (const QELBaseUnknown_var& product : *_terminalProducts) {
-    QELDrw3DLinkAnalizer representation(RepresentationOf(product));
-    representation.SetContext(_context.CastToCharPtr());
-    QELMathBox sub = representation.Get3DEncumbrancy(filter);
+    std::unique_ptr<QELDrw3DLinkAnalizer> representation =
+        GetRepresentationAnalizer(QELIProduct_var(product));
+    if (!representation) continue;
+    representation->SetContext(_context.CastToCharPtr());
+    QELMathBox sub = representation->Get3DEncumbrancy(filter);
     if (sub.IsEmpty()) continue;
     std::unique_ptr<QELMathTransformation> position = GetRelativePosition(QELIProduct_var(product));
     const QELMathPoint& low = sub.GetLow();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -233,6 +234,58 @@ TEST(QELDrw3DLinkAnalizer, AProductGivesItsTerminalProductsAtTheirPositions) {
   }
   model->Release();
   assembly->Release();
+}
+
+// The product mode of a product link, and the analysers of what its products show: a
+// part of the shared STEP data, an Elder model, nothing.
+TEST(QELDrw3DLinkAnalizer, AProductAnalysesTheRepresentationOfEachOfItsProducts) {
+  QELDocument* part = QELPartFeatureDocument::Create();
+  std::string error;
+  ASSERT_EQ(
+      QELPartFeatureDocument::ImportSTEP(part, QEL_TEST_DATA_DIR "/models/as1-oc-214.stp", error),
+      S_OK)
+      << error;
+  QELDocument* model = QELElderModelDocument::Create("/models/block.gim");
+  QELElderModelDocument::AddSolid(
+      model,
+      QELElderModelDocument::GetGeometryFactory(model)->CreateBox(QELMathPoint(), 10, 10, 10));
+  QELDocument* assembly = QELProductDocument::Create();
+  {
+    const QELILinkableObject_var partFeature(QELPartFeatureDocument::GetPart(part));
+    const QELILinkableObject_var container(QELElderModelDocument::GetModelContainer(model));
+    QELISpecObject_var root =
+        QELProductDocument::AddProduct(assembly, "Root", QELILinkableObject_var());
+    const QELMathTransformation moved(QELMathVector(0, 0, 50));
+    const QELIProduct_var children[] = {
+        QELIProduct_var(QELProductDocument::AddChild(root, "Part", partFeature, moved)),
+        QELIProduct_var(QELProductDocument::AddChild(root, "Model", container, moved)),
+        QELIProduct_var(
+            QELProductDocument::AddChild(root, "Empty", QELILinkableObject_var(), moved))};
+    QELDrw3DLinkAnalizer analyser{QELILinkableObject_var(root)};
+    EXPECT_EQ(analyser.ChangeProductMode(1), S_OK);
+    EXPECT_EQ(analyser.ChangeProductMode(0), S_OK);
+    EXPECT_EQ(analyser.ChangeProductMode(2), E_INVALIDARG);
+
+    std::unique_ptr<QELDrw3DLinkAnalizer> shown = analyser.GetRepresentationAnalizer(children[0]);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetDocumentType(), QELDrw3DLinkAnalizer::Part);
+    EXPECT_TRUE(shown->GetLinkable()->IsEqual(partFeature));
+    // The representation is analysed where it stands in its own document.
+    EXPECT_FALSE(shown->Get3DEncumbrancy(1).IsEmpty());
+    std::unique_ptr<QELDrw3DLinkAnalizer> elder = analyser.GetRepresentationAnalizer(children[1]);
+    ASSERT_TRUE(elder);
+    EXPECT_EQ(elder->GetDocumentType(), QELDrw3DLinkAnalizer::ElderModel);
+    EXPECT_FALSE(analyser.GetRepresentationAnalizer(children[2]));
+    EXPECT_FALSE(analyser.GetRepresentationAnalizer(QELIProduct_var()));
+
+    // A link that is no product has no product mode and no product representations.
+    QELDrw3DLinkAnalizer other(partFeature);
+    EXPECT_EQ(other.ChangeProductMode(1), E_FAIL);
+    EXPECT_FALSE(other.GetRepresentationAnalizer(children[0]));
+  }
+  assembly->Release();
+  model->Release();
+  part->Release();
 }
 
 }  // namespace

@@ -345,8 +345,9 @@ TEST_F(DrwFactoryTest, FailedCreationLeavesNothingBehind) {
   EXPECT_EQ(Members(), before);
   EXPECT_EQ(_factory->CreateSheet(IID_QELISpecObject, nullptr), E_INVALIDARG);
   EXPECT_EQ(Members(), before);
-  // Operations whose start-up or platform factory is missing.
-  EXPECT_EQ(_factory->CreateHlrViewFeature(IID_QELISpecObject, &out), E_FAIL);
+  // Nor a generative view feature asked for an interface it does not offer.
+  EXPECT_TRUE(FAILED(_factory->CreateHlrViewFeature(IID_QELIDrwFactory, &out)));
+  EXPECT_EQ(Members(), before);
   // A detail that cannot be handed out as asked is not left behind either.
   EXPECT_EQ(_factory->Create2DDetail(IID_QELIDrwFactory, &out), E_FAIL);
   EXPECT_EQ(out, nullptr);

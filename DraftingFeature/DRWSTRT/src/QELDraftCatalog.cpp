@@ -318,6 +318,15 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("LinkElder", K::List, K::External)
       .AddAttribute("LinkToProduct", K::External);
 
+  // The generative view feature of a view: the generated items and shapes it owns, its
+  // mapping table, and the transformation and product entries its items refer to. Its
+  // "UpdateStatus" is added by the feature the first time a build fails.
+  catalog.AddStartUp("HlrViewFeat", "DrawingFeature")
+      .AddAttribute("GeneratedGeometry", K::List, K::Component)
+      .AddAttribute("GMETable", K::Component)
+      .AddAttribute("TransfoList", K::List, K::SpecObject)
+      .AddAttribute("ProductList", K::List, K::SpecObject);
+
   StartUp(catalog, DfDrwMappingTable)
       .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)
       .AddAttribute(DrwAttrDrwElderFontName.ConvertToChar(), K::List, K::String)

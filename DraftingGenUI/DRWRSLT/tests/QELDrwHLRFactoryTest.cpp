@@ -9,11 +9,12 @@
 #include "QELEarlyGenItemTestSupport.h"
 #include "QELEarlyTransfo.h"
 #include "QELEventSubscriber.h"
-#include "QELGenDrwTestHlr.h"
 #include "QELIDrawItem.h"
+#include "QELIDftGenProductList.h"
 #include "QELIDrawShape.h"
 #include "QELIDrwHLREltFactory.h"
 #include "QELIHlrView.h"
+#include "QELListValQELIDrawItem_var.h"
 #include "QELIModelEvents.h"
 #include "QELISpecAttrAccess.h"
 #include "QELISpecAttrKey.h"
@@ -54,8 +55,7 @@ class DrwHLRFactoryTest : public ::testing::Test {
     geometry = DrawingGeoFactory(view);
     ASSERT_TRUE(geometry);
     hlr = QELIHlrView_var(view.GeneratedFeature());
-    stand = QELGenDrwTestHlr::Of(view.GeneratedFeature());
-    ASSERT_TRUE(hlr && stand);
+    ASSERT_TRUE(hlr);
   }
   void TearDown() override {
     if (geometry) geometry->Release();
@@ -84,7 +84,6 @@ class DrwHLRFactoryTest : public ::testing::Test {
   QELIDrwHLREltFactory_var factory;
   QELGeoFactory* geometry = nullptr;
   QELIHlrView_var hlr;
-  QELGenDrwTestHlr* stand = nullptr;
 };
 
 }  // namespace
@@ -101,13 +100,11 @@ TEST_F(DrwHLRFactoryTest, AttachedAndDetachedEdgesDifferOnlyInWhereTheyAre) {
   QELISpecObject_var father(QELISpecObject_var(attached)->GetFather(), QELAdopt);
   EXPECT_EQ(Impl(father), Impl(view.GeneratedFeature()));
   EXPECT_TRUE(Holds(hlr->GetDrawItems(), attached));
-  EXPECT_TRUE(Holds(stand->Registered(), attached));
   EXPECT_EQ(Announced(attached), 1);
 
   QELISpecObject_var none(QELISpecObject_var(detached)->GetFather(), QELAdopt);
   EXPECT_FALSE(none);
   EXPECT_FALSE(Holds(hlr->GetDrawItems(), detached));
-  EXPECT_FALSE(Holds(stand->Registered(), detached));
   EXPECT_EQ(Announced(detached), 0);
   EXPECT_EQ(ListSize("GeneratedGeometry"), 1);
 }
@@ -131,7 +128,6 @@ TEST_F(DrwHLRFactoryTest, EdgeWithoutCurveHasAKindOnlyAndTheCurveTypeChangesNoth
   ASSERT_TRUE(bare);
   EXPECT_EQ(bare->GetEdgeType(), 'r');
   EXPECT_EQ(hlr->GetDrawItems().Size(), 4);
-  EXPECT_EQ(stand->Registered().Size(), 4);
 }
 
 TEST_F(DrwHLRFactoryTest, ShapesAreListedAndAnnouncedButNotRegistered) {
@@ -146,7 +142,7 @@ TEST_F(DrwHLRFactoryTest, ShapesAreListedAndAnnouncedButNotRegistered) {
   EXPECT_EQ(counts[0], 3);
   EXPECT_EQ(points[2], 4.);
   EXPECT_TRUE(Holds(hlr->GetDrawShapes(), shape));
-  EXPECT_EQ(stand->Registered().Size(), 0);
+  EXPECT_EQ(hlr->GetDrawItems().Size(), 0);
   EXPECT_EQ(Announced(shape), 1);
 
   QELIDrawShape_var empty = factory->CreateEmptyDrawShape(view.View());
@@ -164,34 +160,45 @@ TEST_F(DrwHLRFactoryTest, ShapesAreListedAndAnnouncedButNotRegistered) {
   ASSERT_TRUE(refused);
   refused->GetContours(loops, counts, points);
   EXPECT_EQ(loops, 0);
-  EXPECT_EQ(stand->Registered().Size(), 0);
+  EXPECT_EQ(hlr->GetDrawItems().Size(), 0);
 }
 
+// The generative feature asks the factory for its entries and finds them again; the
+// factory makes what it is asked, and the feature keeps answering the entry it had.
 TEST_F(DrwHLRFactoryTest, RecordsLandInTheirListsAndAreFoundAgain) {
   QELMathTransformation moved(QELMathVector(10., 0., 5.));
-  QELISpecObject_var transfo = factory->CreateTransfoRecord(moved);
+  QELISpecObject_var transfo = hlr->FindOrCreateTransfo(&moved);
   ASSERT_TRUE(transfo);
   auto* record = dynamic_cast<QELEarlyTransfo*>(QELEarlySpecAttr::FromObject(transfo));
   ASSERT_TRUE(record && record->GetTransformation());
   EXPECT_TRUE(*record->GetTransformation() == moved);
   EXPECT_EQ(ListSize("TransfoList"), 1);
-  // The generative feature finds its entry again instead of making another.
   EXPECT_EQ(Impl(hlr->FindOrCreateTransfo(&moved)), Impl(transfo));
   QELMathTransformation other;
   EXPECT_NE(Impl(hlr->FindOrCreateTransfo(&other)), Impl(transfo));
   EXPECT_EQ(ListSize("TransfoList"), 2);
+  QELISpecObject_var direct = factory->CreateTransfoRecord(moved);
+  ASSERT_TRUE(direct);
+  EXPECT_NE(Impl(direct), Impl(transfo));
+  EXPECT_EQ(ListSize("TransfoList"), 3);
 
   QELDocument* document = QELProductDocument::Create();
   QELIProduct_var product(QELProductDocument::AddProduct(document, "Wheel", {}));
   ASSERT_TRUE(product);  // (the document is released below, after the product)
-  QELISpecObject_var entry = factory->CreateProductRecord(product);
+  QELIDftGenProductList_var entries(view.GeneratedFeature());
+  QELISpecObject_var entry = entries->FindOrCreateProductEntry(product);
   ASSERT_TRUE(entry);
   auto* link = dynamic_cast<QELDrwExternalLink*>(QELEarlySpecAttr::FromObject(entry));
   ASSERT_TRUE(link);
   EXPECT_TRUE(link->GetProduct()->IsEqual(product));
   EXPECT_EQ(ListSize("ProductList"), 1);
-  EXPECT_EQ(Impl(stand->FindOrCreateProductEntry(product)), Impl(entry));
+  EXPECT_EQ(Impl(entries->FindOrCreateProductEntry(product)), Impl(entry));
   EXPECT_EQ(ListSize("ProductList"), 1);
+  QELISpecObject_var latest = factory->CreateProductRecord(product);
+  EXPECT_NE(Impl(latest), Impl(entry));
+  EXPECT_EQ(ListSize("ProductList"), 2);
+  EXPECT_EQ(Impl(entries->FindOrCreateProductEntry(product)), Impl(entry));
+  EXPECT_EQ(ListSize("ProductList"), 2);
   EXPECT_EQ(ListSize("GeneratedGeometry"), 0);  // records are no generated geometry
   product = QELIProduct_var();
   document->Release();

@@ -1,13 +1,11 @@
 // The result of a view: the first build makes and hangs the generative feature under
-// the view (with its mapping table under "DRW4_OVER"), later builds reuse it, every
-// request goes on to the feature's own result, and a feature that could not be made is
-// tried again.
+// the view (with its mapping table under "DRW4_OVER"), later builds reuse it, and every
+// request goes on to the feature's own result.
 #include <gtest/gtest.h>
 
 #include "QELContainer.h"
 #include "QELEarlyGenItemTestSupport.h"
 #include "QELEventSubscriber.h"
-#include "QELGenDrwTestHlr.h"
 #include "QELGenDrwTestView.h"
 #include "QELIDrwHLREltFactory.h"
 #include "QELIDrwResult.h"
@@ -39,6 +37,13 @@ int Count(const QELGenDrwTestView& view, const char* type) {
   return count;
 }
 
+// Counts the builds of the generative feature's own result, by its entry trace.
+class ResultBuilds : public GenDrwTraceCapture {
+ public:
+  ResultBuilds() : GenDrwTraceCapture("DRWRSLT", 1) {}
+  int Count() const { return GenDrwTraceCapture::Count("[DRWRSLT] QELDrwViewResult::Build\n"); }
+};
+
 class CreationListener : public QELEventSubscriber {
  public:
   void Heard(QELBaseUnknown*, QELNotification* notification, void*, QELCallback) {
@@ -61,23 +66,23 @@ TEST(DrwResult, FirstBuildMakesTheGenerativeFeatureAndLaterBuildsReuseIt) {
   listener->AddCallback(view.View(), "QELCreate",
                         static_cast<QELCallbackMethod>(&CreationListener::Heard));
 
+  ResultBuilds builds;
   QELBaseUnknown_var built = result->Build();
   QELISpecObject_var generated = Held(view.View(), "HlrViewattr");
   ASSERT_TRUE(generated);
-  EXPECT_EQ(Impl(built), Impl(generated));  // what the feature's own build answers
+  // What the feature's own build answers: nothing for a view without a 3D document.
+  EXPECT_EQ(Impl(built), Impl(QELIDrwResult_var(generated)->Build()));
+  EXPECT_EQ(builds.Count(), 2);
   EXPECT_STREQ(generated->GetType().ConvertToChar(), "HlrViewFeat");
   QELISpecObject_var father(generated->GetFather(), QELAdopt);
   EXPECT_EQ(Impl(father), Impl(view.View()));
   EXPECT_EQ(listener->made, Impl(generated));
-  QELGenDrwTestHlr* feature = QELGenDrwTestHlr::Of(generated);
-  ASSERT_TRUE(feature);
-  EXPECT_EQ(feature->Builds(), 1);
   EXPECT_FALSE(Held(generated, "GMETable"));  // no mapping table without "DRW4_OVER"
 
   listener->made = nullptr;
   result->Build();
   EXPECT_EQ(Impl(Held(view.View(), "HlrViewattr")), Impl(generated));
-  EXPECT_EQ(feature->Builds(), 2);
+  EXPECT_EQ(builds.Count(), 3);
   EXPECT_EQ(Count(view, "HlrViewFeat"), 1);
   EXPECT_EQ(listener->made, nullptr);
 
@@ -117,23 +122,10 @@ TEST(DrwResult, AViewWithItsFeatureBuildsThatOne) {
   ::unsetenv("DRW4_OVER");
   QELGenDrwTestView view;
   QELIDrwResult_var result(view.View());
-  EXPECT_EQ(Impl(result->Build()), Impl(view.GeneratedFeature()));
-  EXPECT_EQ(QELGenDrwTestHlr::Of(view.GeneratedFeature())->Builds(), 1);
+  ResultBuilds builds;
+  EXPECT_EQ(Impl(result->Build()), Impl(QELIDrwResult_var(view.GeneratedFeature())->Build()));
+  EXPECT_EQ(builds.Count(), 2);
   EXPECT_EQ(Count(view, "HlrViewFeat"), 1);
   result->SetBuildFlag();  // read by nobody: the view's result stays as it was
   EXPECT_EQ(Impl(result->GetResult()), Impl(view.GeneratedFeature()));
-}
-
-TEST(DrwResult, AFeatureThatCannotBeMadeIsTriedAgainByTheNextBuild) {
-  QELGenDrwTestView view(QELGenDrwTestView::Start::NoCatalog);
-  QELIDrwResult_var result(view.View());
-  ASSERT_TRUE(result);
-  EXPECT_FALSE(result->Build());
-  EXPECT_FALSE(Held(view.View(), "HlrViewattr"));
-  EXPECT_FALSE(result->GetResult());
-  view.LoadCatalog();
-  EXPECT_TRUE(result->Build());
-  QELISpecObject_var generated = Held(view.View(), "HlrViewattr");
-  ASSERT_TRUE(generated);
-  EXPECT_EQ(QELGenDrwTestHlr::Of(generated)->Builds(), 1);
 }

@@ -13,7 +13,7 @@
 #include "QELIDrawEdge.h"
 #include "QELTrace.h"
 
-// A new generated item in the view's container; listed in the stand-in's
+// A new generated item in the view's container; listed in the generative feature's
 // "GeneratedGeometry" (so that its father is the generative feature) unless told not.
 QELIDrawEdge_var NewGenItem(QELGenDrwTestView& view, bool listed = true);
 // The drawing's geometry factory (through the drawing container); one reference.
@@ -25,23 +25,37 @@ QELBaseUnknown_var StoredExternal(const QELBaseUnknown_var& item, int position);
 QELISpecObject_var StoredFeature(const QELBaseUnknown_var& item, int position);
 void StoreInteger(const QELBaseUnknown_var& item, int value, int position);
 
-// Collects "GEN_DRW_ERR" up to level 4 while it lives.
-class GenItemErrTrace {
+// Collects a trace channel up to a level while it lives.
+class GenDrwTraceCapture {
  public:
-  GenItemErrTrace() {
+  GenDrwTraceCapture(const char* channel, int level) : _channel(channel) {
     QELTrace::SetSink(&_sink);
-    QELTrace::Enable("GEN_DRW_ERR", 4);
+    QELTrace::Enable(channel, level);
   }
-  ~GenItemErrTrace() {
+  ~GenDrwTraceCapture() {
     QELTrace::SetSink(nullptr);
-    QELTrace::Enable("GEN_DRW_ERR", 0);
+    QELTrace::Enable(_channel.c_str(), 0);
   }
-  GenItemErrTrace(const GenItemErrTrace&) = delete;
-  GenItemErrTrace& operator=(const GenItemErrTrace&) = delete;
+  GenDrwTraceCapture(const GenDrwTraceCapture&) = delete;
+  GenDrwTraceCapture& operator=(const GenDrwTraceCapture&) = delete;
   std::string Text() const { return _sink.str(); }
+  // How many times the text was written.
+  int Count(const std::string& text) const {
+    const std::string all = _sink.str();
+    int count = 0;
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+    return count;
+  }
 
  private:
+  std::string _channel;
   std::ostringstream _sink;
+};
+
+// Collects "GEN_DRW_ERR" up to level 4 while it lives.
+class GenItemErrTrace : public GenDrwTraceCapture {
+ public:
+  GenItemErrTrace() : GenDrwTraceCapture("GEN_DRW_ERR", 4) {}
 };
 
 // Sets an environment switch while it lives.

@@ -6,20 +6,20 @@
 #include <filesystem>
 #include <utility>
 
-#include "QELCatalog.h"
 #include "QELContainer.h"
 #include "QELDrwInstanciate.h"
 #include "QELIGenerSpec.h"
 #include "QELMathDirection.h"
 #include "QELDocument.h"
 #include "QELEarlySpecAttr.h"
-#include "QELGenDrwTestHlr.h"
-#include "QELICatalogManager.h"
+#include "QELIDrwFactory.h"
 #include "QELISpecAttrKey.h"
 #include "QELPartFeatureDocument.h"
 #include "QELSpecObject.h"
 
 namespace {
+
+const char GenerativeType[] = "HlrViewFeat";
 
 QELContainer* DrawingContainer(QELDocument* document) {
   for (QELBaseUnknown* member : document->GetCompoundContainer()->Members())
@@ -28,13 +28,13 @@ QELContainer* DrawingContainer(QELDocument* document) {
   return nullptr;
 }
 
-// The first stand-in of the drawing container.
+// The first generative view feature of the drawing container.
 QELISpecObject_var FindGenerated(QELDocument* document) {
   QELContainer* container = DrawingContainer(document);
   if (!container) return {};
   for (QELBaseUnknown* member : container->Members())
     if (QELSpecObject* f = QELSpecObject::FromObject(member);
-        f && f->Type() == QELGenDrwTestHlr::Type())
+        f && f->Type() == GenerativeType)
       return QELISpecObject_var(member);
   return {};
 }
@@ -53,32 +53,23 @@ std::string ScratchPath() {
 
 }  // namespace
 
+// The view's generative feature, made by the drawing's factory and hung under the
+// view's "HlrViewattr" as the view's update does.
 QELGenDrwTestView::QELGenDrwTestView(Start start) {
   _view = _sample.AddView(1, 200., 160.);
-  if (start != Start::NoCatalog) LoadCatalog();
   QELISpecObject_var viewFeature(_view);
   if (!viewFeature) return;
   _container = QELIContainer_var(viewFeature->GetFeatContainer(), QELAdopt);
   if (start != Start::Generated) return;
-  void* found = nullptr;
-  if (FAILED(QELFindStartUp("QELISpecObject", QELUnicodeString(QELGenDrwTestHlr::Type()),
-                            QELUnicodeString(), _container, &found)) ||
-      !found)
+  QELIDrwFactory_var factory(_container);
+  void* made = nullptr;
+  if (!factory || FAILED(factory->CreateHlrViewFeature(IID_QELISpecObject, &made)) || !made) {
+    ADD_FAILURE() << "the drawing factory makes no generative view feature";
     return;
-  QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
-  _generated =
-      QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
+  }
+  _generated = QELISpecObject_var(static_cast<QELISpecObject*>(made), QELAdopt);
   QELSpecObject* view = QELSpecObject::FromObject(viewFeature);
   view->SetSpecObject(KeyOf(viewFeature, "HlrViewattr"), _generated, 0);
-}
-
-void QELGenDrwTestView::LoadCatalog() {
-  QELICatalogManager_var manager(_sample.Container());
-  void* catalog = nullptr;
-  if (manager &&
-      SUCCEEDED(manager->LoadCatalog(QELGenDrwTestHlr::Catalog(), "QELIContainer", &catalog)) &&
-      catalog)
-    static_cast<QELBaseUnknown*>(catalog)->Release();
 }
 
 QELGenDrwTestView::~QELGenDrwTestView() = default;

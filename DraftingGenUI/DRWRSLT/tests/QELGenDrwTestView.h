@@ -1,18 +1,18 @@
-// The drawing the view-generation tests start from: the sample drawing with the test
-// catalog of the generative view feature loaded, one view on its sheet, and under the
-// view (in its "HlrViewattr") a stand-in of its generative view feature
-// (QELGenDrwTestHlr, late type "HlrViewFeat"), the father of the generated objects the
-// tests make; its element factory (QELIDrwHLREltFactory) is the library's own.
+// The drawing the view-generation tests start from: the sample drawing with one view on
+// its sheet, and under the view (in its "HlrViewattr") its generative view feature
+// (late type "HlrViewFeat"), made by the drawing's factory as the view's update makes
+// it: the father of the generated objects the tests make. Its element factory
+// (QELIDrwHLREltFactory) is the library's own.
 //
 // How a generated object gets its father: the platform makes a feature the father of
 // the features it holds as components (a component attribute, single or list), and
-// of nothing else; light-weight features are no exception. The stand-in is a
-// component of the view's "HlrViewattr", so its father is the view; an object added
-// with AddToGeneratedGeometry becomes a component of the stand-in's list
-// "GeneratedGeometry", so its father is the stand-in, as the generative view feature
-// will hold its items. References ("ProductList", "TransfoList") give no father.
+// of nothing else; light-weight features are no exception. The generative feature is
+// a component of the view's "HlrViewattr", so its father is the view; an object added
+// with AddToGeneratedGeometry becomes a component of the feature's list
+// "GeneratedGeometry", so its father is the feature. References ("ProductList",
+// "TransfoList") give no father.
 //
-// The view's QELIDrwResult::GetResult answers the stand-in, which answers
+// The view's QELIDrwResult::GetResult answers the generative feature, which answers
 // QELIHlrView (GetDrawItems, GetDrawShapes from "GeneratedGeometry"),
 // QELIDftGenProductList and QELIDrwHLREltFactory.
 #pragma once
@@ -45,7 +45,7 @@ class QELGenDrwReadView {
   QELGenDrwReadView& operator=(QELGenDrwReadView&&) = delete;
 
   QELDocument* Document() const { return _document; }
-  // The read stand-in and its father, the read view; empty when not found.
+  // The read generative feature and its father, the read view; empty when not found.
   const QELISpecObject_var& GeneratedFeature() const { return _generated; }
   const QELIView_var& View() const { return _view; }
   // The read "GeneratedGeometry", in order.
@@ -63,9 +63,9 @@ class QELGenDrwReadView {
 
 class QELGenDrwTestView {
  public:
-  // What the view starts with: its generative feature; no generative feature yet (the
-  // view's build makes it); or not even the catalog to make one from.
-  enum class Start { Generated, NotGenerated, NoCatalog };
+  // What the view starts with: its generative feature, or none yet (the view's build
+  // makes it).
+  enum class Start { Generated, NotGenerated };
   explicit QELGenDrwTestView(Start start = Start::Generated);
   ~QELGenDrwTestView();
   QELGenDrwTestView(const QELGenDrwTestView&) = delete;
@@ -77,11 +77,9 @@ class QELGenDrwTestView {
   // The view's feature container, where generated objects are made (give it to a
   // QELEarlyFeatContainer).
   const QELIContainer_var& Container() const { return _container; }
-  // The stand-in generative view feature; empty unless the view started with it.
+  // The generative view feature; empty unless the view started with it.
   const QELISpecObject_var& GeneratedFeature() const { return _generated; }
-  // Loads the test catalog of the generative feature into the drawing container.
-  void LoadCatalog();
-  // Appends the feature to the stand-in's "GeneratedGeometry" as a component.
+  // Appends the feature to the generative feature's "GeneratedGeometry" as a component.
   HRESULT AddToGeneratedGeometry(const QELBaseUnknown_var& item);
   // Saves the drawing document to a temporary file (removed at once) and reads it
   // into a new document.

@@ -1,6 +1,6 @@
-// The tests' drawing: the stand-in generative feature sits under the view, fathers
-// what it holds in "GeneratedGeometry", is the view's result, and is found again in
-// the drawing read back.
+// The tests' drawing: the generative feature sits under the view, fathers what it
+// holds in "GeneratedGeometry", is the view's result, and is found again in the
+// drawing read back.
 #include <gtest/gtest.h>
 
 #include "QELEarlyTransfo.h"
@@ -20,7 +20,7 @@ QELBaseUnknown* FatherOf(const QELISpecObject_var& feature) {
 
 }  // namespace
 
-TEST(GenDrwTestView, GeneratedObjectsHangUnderTheStandInUnderTheView) {
+TEST(GenDrwTestView, GeneratedObjectsHangUnderTheGenerativeFeatureUnderTheView) {
   QELGenDrwTestView fixture;
   ASSERT_TRUE(fixture.View() && fixture.Container() && fixture.GeneratedFeature());
   EXPECT_EQ(FatherOf(fixture.GeneratedFeature()), Impl(fixture.View()));

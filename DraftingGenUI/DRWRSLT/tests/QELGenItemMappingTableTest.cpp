@@ -33,7 +33,7 @@ namespace {
 
 using Faces = std::vector<QELFace*>;
 
-// The test view, its stand-in "HlrViewFeat" holding a mapping table, the
+// The test view, its generative feature holding a mapping table, the
 // view showing a product of a part read from STEP.
 class GenItemMappingTest : public ::testing::Test {
  protected:
@@ -138,6 +138,12 @@ class GenItemMappingTest : public ::testing::Test {
     subscriber->RemoveConnection();
     QELIHlrView_var(hlr)->ClearGeneratedGeometry();
   }
+  // The rest of the rebuild: the view builds its search table of the new edges, which
+  // the table finds them by, and remaps.
+  int Remap() {
+    QELIHlrView_var(hlr)->InitSearch(1);
+    return table->UpdateMapping();
+  }
   static int CallbacksOn(const QELIDrawEdge_var& item) {
     QELModifyShowAttribut probe(item);
     return QELCallbackManager::DispatchCallbacks(QELIModelEvents_var(item)->GetDispatcher(),
@@ -169,7 +175,7 @@ TEST_F(GenItemMappingTest, WithoutTheSwitchNothingIsRecordedNorConnected) {
   Delete(item);  // no deletion by the user is told without the switch
   EXPECT_EQ(Elements(), 0);
   EXPECT_EQ(Items().Size(), 0);
-  EXPECT_EQ(table->UpdateMapping(), 0);
+  EXPECT_EQ(Remap(), 0);
   EXPECT_EQ(subscriber->RemoveConnection(), 0);
   EXPECT_EQ(subscriber->IsConnected(), 0);
 }
@@ -187,7 +193,7 @@ TEST_F(GenItemMappingTest, ColourComesBackOnTheEdgeRemadeFromTheSameFaces) {
   Empty();
   QELIDrawEdge_var remade = Item({pairs[0][1], pairs[0][0]});
   QELIDrawEdge_var untouched = Item(other);
-  EXPECT_EQ(table->UpdateMapping(), 1);
+  EXPECT_EQ(Remap(), 1);
   EXPECT_EQ(ColourOf(remade), "blue");
   EXPECT_EQ(ColourOf(untouched), "");
   EXPECT_EQ(subscriber->IsConnected(), 1);
@@ -196,7 +202,7 @@ TEST_F(GenItemMappingTest, ColourComesBackOnTheEdgeRemadeFromTheSameFaces) {
   EXPECT_EQ(Elements(), 1);
   Empty();
   QELIDrawEdge_var again = Item(pairs[0]);
-  table->UpdateMapping();
+  Remap();
   EXPECT_EQ(ColourOf(again), "green");
 }
 
@@ -207,7 +213,7 @@ TEST_F(GenItemMappingTest, TwoEdgesFromTheSameFacesBothTakeTheColour) {
   Colour(coloured, "red");
   Empty();
   QELIDrawEdge_var first = Item(pairs[0]), second = Item(pairs[0]);
-  EXPECT_EQ(table->UpdateMapping(), 1);
+  EXPECT_EQ(Remap(), 1);
   EXPECT_EQ(ColourOf(first), "red");
   EXPECT_EQ(ColourOf(second), "red");
 }
@@ -224,7 +230,7 @@ TEST_F(GenItemMappingTest, DeletedEdgeIsDeletedAgainAfterTheRebuild) {
   Empty();
   Item(pairs[0]);
   QELIDrawEdge_var kept = Item(other);
-  EXPECT_EQ(table->UpdateMapping(), 1);
+  EXPECT_EQ(Remap(), 1);
   QELListValQELIDrawItem_var items = Items();
   ASSERT_EQ(items.Size(), 1);
   EXPECT_TRUE(items[1]->IsEqual(kept));
@@ -250,7 +256,7 @@ TEST_F(GenItemMappingTest, ElementThatFindsNoEdgeIsRemoved) {
     ASSERT_EQ(Elements(), 1);
     Empty();
     QELIDrawEdge_var remade = Item(c.remadeFromSameFaces ? pairs[0] : other, c.ofProduct);
-    EXPECT_EQ(table->UpdateMapping(), 0);
+    EXPECT_EQ(Remap(), 0);
     EXPECT_EQ(Elements(), 0);
     EXPECT_EQ(ColourOf(remade), "");
   }

@@ -61,6 +61,10 @@ class QELFace_var : public QELTopHandle<QELFace> {
  public:
   using QELTopHandle<QELFace>::QELTopHandle;
 };
+class QELEdge_var : public QELTopHandle<QELEdge> {
+ public:
+  using QELTopHandle<QELEdge>::QELTopHandle;
+};
 class QELBody_var : public QELTopHandle<QELBody> {
  public:
   using QELTopHandle<QELBody>::QELTopHandle;

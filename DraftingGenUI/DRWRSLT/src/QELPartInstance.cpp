@@ -7,6 +7,7 @@
 #include "QELGenDrwTraces.h"
 #include "QELGeoFactory.h"
 #include "QELGeoOperators.h"
+#include "QELIContainerOfDocument.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ QELPartInstance::QELPartInstance(const QELILinkableObject_var& linkable,
   _product = product;
   _transformation = std::make_unique<QELMathTransformation>(
       transformation ? *transformation : QELMathTransformation());
+  // Section and detail tools of the part are made beside its geometry.
+  QELDocument* document = _linkable ? _linkable->GetDocument() : nullptr;
+  QELIContainerOfDocument_var containers(document);
+  void* geometry = nullptr;
+  if (containers && SUCCEEDED(containers->GetResultContainer(IID_QELIContainer, &geometry)) &&
+      geometry)
+    _booleanContainer = QELIContainer_var(static_cast<QELIContainer*>(geometry), QELAdopt);
 }
 
 QELPartInstance::~QELPartInstance() {

@@ -77,7 +77,7 @@ class PartPreprocessorTest : public ::testing::Test {
     auto made = std::make_unique<CountingPartInstance>(
         QELILinkableObject_var(QELPartFeatureDocument::GetPart(part)), QELIProduct_var(), nullptr);
     made->Scan();
-    if (withContainer) made->SetContainer(container);
+    made->SetContainer(withContainer ? container : QELIContainer_var());  // none: its tools cannot be made
     return made;
   }
   QELISketch_var Sketch(const QELMathPoint& origin) {

@@ -187,6 +187,17 @@ TEST_F(ViewResultTest, PartViewGeneratesItsEdgesKeepsTheModelBoxAndRecentresTheV
 }
 
 // No symbolic-representation factory is offered yet: under "DRW4_THRE" the thread step
+// A detail of a part view cuts the part with its tool, made beside the part's geometry.
+TEST_F(ViewResultTest, DetailOfAPartViewIsGeneratedFromTheCutPart) {
+  QELDocument* part = QELGenDrwTestPart("face_recognition_sample_part.stp");
+  ASSERT_TRUE(part);
+  Link(QELILinkableObject_var(QELPartFeatureDocument::GetPart(part)));
+  AddDetail(OtherView(), 0, 1000.);
+  EXPECT_EQ(BuildError(), nullptr);
+  EXPECT_GT(Items().Size(), 0);
+  part->Release();
+}
+
 // runs and makes no thread body, and the part is drawn as without it.
 TEST_F(ViewResultTest, ThreadStepWithoutFactoryLeavesThePartAsItIs) {
   QELDocument* part = QELGenDrwTestPart("face_recognition_sample_part.stp");

@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "QELCCP_Actor.h"
 #include "QELDocument.h"
+#include "QELDrwModelUtilities.h"
+#include "QELPathElement.h"
 #include "QELDraftingBox2D.h"
 #include "QELDrwBelongsTo.h"
 #include "QELDrwViewReads.h"
@@ -14,6 +17,7 @@
 #include "QELIGenerSpec.h"
 #include "QELIHlrView.h"
 #include "QELIPrtPart.h"
+#include "QELISheet.h"
 #include "QELListValQELIDrawItem_var.h"
 #include "QELPCurve.h"
 #include "QELPartFeatureDocument.h"
@@ -86,6 +90,35 @@ TEST_F(GenViewUpdateTest, UpdateGeneratesVisibleAndHiddenEdgesOfThePartOnce) {
   ASSERT_EQ(again.Size(), items.Size());
   EXPECT_TRUE(again[1]->IsEqual(items[1]));
   EXPECT_TRUE(again[again.Size()]->IsEqual(items[items.Size()]));
+}
+
+// A generated view copied onto another sheet keeps its generated items readable.
+TEST_F(GenViewUpdateTest, PastedGeneratedViewKeepsReadableItems) {
+  ASSERT_EQ(view.View()->Update(QELBaseUnknown_var()), 0);
+  const int count = Generated()->GetDrawItems().Size();
+  ASSERT_GT(count, 0);
+  QELISheet_var second = view.Sample().AddSheet();
+  QELListValQELBaseUnknown_var selection, targets;
+  selection.Append(QELBaseUnknown_var(view.View()));
+  QELBaseUnknown_var target(second);
+  QELPathElement* path = nullptr;
+  ASSERT_GT(QELCCP_Actor::Copy(view.Container(), selection).Size(), 0);
+  ASSERT_EQ(QELCreatePathElem(target, path), S_OK);
+  targets.Append(QELBaseUnknown_var(path, QELAdopt));
+  ASSERT_GT(QELCCP_Actor::Paste(view.Container(), &targets).Size(), 0);
+  QELListVal<QELISpecObject_var> views = second->GetViewList();
+  QELIView_var pasted;
+  for (int i = 1; i <= views.Size(); ++i)
+    if (QELIView_var candidate(views[i]); candidate && DrwGeneratedView(candidate)) pasted = candidate;
+  ASSERT_TRUE(pasted);
+  QELIHlrView_var copy(DrwGeneratedView(pasted));
+  ASSERT_TRUE(copy);
+  const QELListValQELIDrawItem_var items = copy->GetDrawItems();
+  EXPECT_EQ(items.Size(), count);
+  for (int i = 1; i <= items.Size(); ++i) {
+    EXPECT_NE(items[i]->GetEdgeType(), 0) << "item " << i;
+    EXPECT_NE(items[i]->GetGeom(), nullptr) << "item " << i;
+  }
 }
 
 }  // namespace

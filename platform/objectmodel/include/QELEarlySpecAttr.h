@@ -111,6 +111,11 @@ class QELEarlySpecAttr : public QELSpecObject {
   // A new feature of the same class and values, in the same container, with one
   // reference for the caller; the blocks are copied with the copy mode.
   virtual QELEarlySpecAttr* Copy(int copyMode) = 0;
+  // A copy of this feature (its class and its blocks, which keep the features they
+  // refer to) made in the container: a light-weight feature has no start-up to
+  // instantiate, its values are in its blocks. The name given, or the container's next.
+  QELISpecObject* Instanciate(const QELUnicodeString& name, QELBaseUnknown* container,
+                              int flag) override;
   virtual int GetSizeInBytes();
   // The type's description, shared by every feature of the type; none by default.
   virtual QELEarlySpecDescription* GetDescription() { return nullptr; }

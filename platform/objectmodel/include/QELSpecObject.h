@@ -66,7 +66,10 @@ class QELSpecObject : public QELBaseUnknown {
   void SetName(const QELUnicodeString& name) { _name = name; }
   QELISpecObject* GetFather();
   QELIContainer* GetFeatContainer();
-  QELISpecObject* Instanciate(const QELUnicodeString& name, QELBaseUnknown* container, int flag);
+  // Virtual: a feature whose values live outside the attributes (light-weight
+  // features) makes its copies its own way.
+  virtual QELISpecObject* Instanciate(const QELUnicodeString& name, QELBaseUnknown* container,
+                                      int flag);
   QELISpecObject* GetStartUp();
   int IsStartUp() { return _startUp ? 0 : 1; }
   HRESULT Remove(QELISpecObject* component);
@@ -152,6 +155,13 @@ class QELSpecObject : public QELBaseUnknown {
   bool IsRemoved() const { return _removed; }
   // The feature behind any interface of it; null for anything else.
   static QELSpecObject* FromObject(const QELBaseUnknown* object);
+
+ protected:
+  // A feature just made in the container, announced there; the caller's reference on
+  // it passes to the container, the answer holds one for the caller.
+  static QELISpecObject* Announce(QELSpecObject* made, QELContainer* container);
+  // The feature becomes a member of the target container and leaves its own.
+  HRESULT MoveToContainer(QELContainer* target);
 
  private:
   using Value = std::variant<std::monostate, int, double, QELUnicodeString, QELBaseUnknown_var>;

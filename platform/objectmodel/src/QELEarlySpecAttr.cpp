@@ -40,6 +40,21 @@ QELEarlySpecAttr::QELEarlySpecAttr(const QELEarlySpecAttr& source, int copyMode)
 
 QELEarlySpecAttr::~QELEarlySpecAttr() = default;
 
+QELISpecObject* QELEarlySpecAttr::Instanciate(const QELUnicodeString& name, QELBaseUnknown* container,
+                                              int) {
+  QELContainer* target = QELContainer::FromObject(container);
+  if (!target || target->IsRemoved() || IsRemoved()) return nullptr;
+  QELEarlySpecAttr* copy = Copy(1);
+  if (!copy) return nullptr;
+  if (FAILED(copy->MoveToContainer(target))) {
+    copy->remove(0);
+    copy->Release();
+    return nullptr;
+  }
+  copy->SetName(name.IsNull() ? target->NextFeatureName(Type()) : name);
+  return Announce(copy, target);
+}
+
 QELEarlySpecAttr* QELEarlySpecAttr::FromObject(const QELBaseUnknown* object) {
   QELBaseUnknown* impl = object ? object->GetImpl() : nullptr;
   if (!impl || !impl->GetMetaObject()->IsAKindOf("QELEarlySpecAttr")) return nullptr;

@@ -157,12 +157,25 @@ QELISpecObject* QELSpecObject::Instanciate(const QELUnicodeString& name, QELBase
   QELSpecObject* startUp = _startUp ? _startUp : this;
   QELUnicodeString given = name.IsNull() ? target->NextFeatureName(_type) : name;
   auto* feature = new QELSpecObject(_type.c_str(), given, startUp, target);
-  QELISpecObject* answer = Ask<QELISpecObject>(feature);
-  feature->Release();  // the container holds it
-  QELNotification* created = new QELCreate(feature, target);
-  target->Dispatch(created);
+  return Announce(feature, target);
+}
+
+QELISpecObject* QELSpecObject::Announce(QELSpecObject* made, QELContainer* container) {
+  QELISpecObject* answer = Ask<QELISpecObject>(made);
+  made->Release();  // the container holds it
+  QELNotification* created = new QELCreate(made, container);
+  container->Dispatch(created);
   created->Release();
   return answer;
+}
+
+HRESULT QELSpecObject::MoveToContainer(QELContainer* target) {
+  if (!target || target->IsRemoved() || _removed) return E_INVALIDARG;
+  if (target == _container) return S_OK;
+  if (FAILED(target->AddMember(this))) return E_FAIL;
+  if (_container) _container->RemoveMember(this);
+  _container = target;
+  return S_OK;
 }
 
 HRESULT QELSpecObject::Remove(QELISpecObject* component) {

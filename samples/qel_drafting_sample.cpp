@@ -1,132 +1,163 @@
-// The sample program: builds a drawing through the drawing factory, the way the
-// application's commands do, prints its structure as a tree, puts its sheet on paper,
-// then saves the drawing beside the sheet's file (its path with the extension
-// ".qeldrw"), reads it back into a new document, prints that tree and puts the read
-// drawing's sheet on paper in place of the first.
+// The sample program: from a STEP part to a drawing sheet on paper. It reads the part,
+// makes a drawing through the drawing factory on the standard's format with a front, a
+// top, a left and an isometric view of the part placed as the sheet's projection method
+// places them (first angle, ISO: the top view below the front view and the left view
+// on its right; third angle, ANSI and JIS: above and on the left), at one scale of the
+// standard series that fits the four views on the paper, and updates the views, which
+// generates them. The front view is then copied and pasted on a second sheet. It
+// prints the tree with each view's generated items counted by edge letter, saves the
+// part and the drawing, reads the drawing back into a new document, prints that tree
+// and writes its first sheet to PNG, PDF and SVG.
 //
-//   qel_drafting_sample [ISO|ANSI|JIS] [sheet.pdf|sheet.svg|sheet.png]
+//   qel_drafting_sample [--sequential] [part.stp] [ISO|ANSI|JIS] [output-folder]
+//                       [--output output-folder]
 //
-// ISO when no standard is given; the sheet is written to "sheet.pdf" when no file is
-// given (the format follows the file's extension).
-//
-// The drawing gets one sheet on a format of its standard, with a front, a top, a left
-// and an isometric view placed as the sheet's projection method places them: first
-// angle (ISO) puts the top view below the front view and the left view on its right;
-// third angle (ANSI, JIS) puts them above and on the left. The front view is then
-// copied and pasted on the sheet through the clipboard: the copy takes the next free
-// name, and keeps its place as a view that shows no part does.
+// Without a part, the bundled bracket (models/bracket.stp among the resources); ISO
+// by default; the current folder by default. Progress goes to standard error, one
+// line per stage with its time.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
-#include "QELCCP_Actor.h"
 #include "QELDocument.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwRenderSheet.h"
+#include "QELDrwSampleSheet.h"
 #include "QELDrwServices.h"
 #include "QELDrwSession.h"
+#include "QELDrwViewReads.h"
+#include "QELEnv.h"
 #include "QELException.h"
 #include "QELFrmEditor.h"
 #include "QELICompoundContainer.h"
-#include "QELIContainer.h"
 #include "QELIDftViewMakeUp.h"
-#include "QELIDrawing.h"
-#include "QELIDrwFactory.h"
+#include "QELIDrawItem.h"
 #include "QELIFormatable.h"
-#include "QELISheet.h"
-#include "QELISpecObject.h"
-#include "QELIView.h"
+#include "QELIHlrView.h"
 #include "QELIWskParm.h"
-#include "QELPathElement.h"
+#include "QELListValQELIDrawItem_var.h"
+#include "QELTopologyHandles.h"
+#include "QELPartFeatureDocument.h"
 
 namespace {
 
-// The factory hands features out with one reference for the caller.
-template <class Var, class Itf>
-Var Adopted(void* made) {
-  return Var(static_cast<Itf*>(made), QELAdopt);
+struct Arguments {
+  std::string part, standard = "ISO", output = ".";
+  bool sequential = false;
+};
+
+const char* const Usage =
+    "usage: qel_drafting_sample [--sequential] [part.stp] [ISO|ANSI|JIS] [output-folder] [--output "
+    "folder]\n";
+
+bool IsStandard(const char* text) {
+  return !std::strcmp(text, "ISO") || !std::strcmp(text, "ANSI") || !std::strcmp(text, "JIS");
+}
+
+// Positional: the part first, then the output folder; the standard anywhere.
+bool Parse(int argc, char** argv, Arguments& args) {
+  int positional = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--sequential"))
+      args.sequential = true;
+    else if (!std::strcmp(argv[i], "--output") && i + 1 < argc)
+      args.output = argv[++i];
+    else if (IsStandard(argv[i]))
+      args.standard = argv[i];
+    else if (argv[i][0] == '-' && argv[i][1])
+      return false;
+    else if (positional++ == 0)
+      args.part = argv[i];
+    else if (positional == 2)
+      args.output = argv[i];
+    else
+      return false;
+  }
+  return true;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// One progress line per stage: what was done and how long it took.
+void Progress(const std::string& stage, Clock::time_point start) {
+  std::fprintf(stderr, "%-48s %8.3f s\n", stage.c_str(),
+               std::chrono::duration<double>(Clock::now() - start).count());
+  std::fflush(stderr);
 }
 
 const char* TypeName(int type) {
-  static const char* const names[] = {"background", "front",     "left",         "right",       "top",
-                                      "bottom",     "rear",      "auxiliary",    "isometric",   "section view",
-                                      "section cut", "detail",   "no type",      "main view",   "pure sketch"};
+  static const char* const names[] = {"background", "front",        "left",        "right",
+                                      "top",        "bottom",       "rear",        "auxiliary",
+                                      "isometric",  "section view", "section cut", "detail",
+                                      "no type",    "main view",    "pure sketch"};
   return type >= 0 && type <= 14 ? names[type] : "?";
 }
 
-// A view of that type, made with its make-up, placed on the sheet.
-QELIView_var AddView(QELIDrwFactory* factory, QELISheet* sheet, int type, double x, double y, double scale) {
-  QELIDftViewMakeUp* makeUp = nullptr;
-  if (FAILED(factory->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp)))) {
-    std::printf("  (a view could not be made)\n");
-    return {};
+// "12 items: c 3, s 1, v 8 (from 2 solids)", by edge letter, and the solids they come from.
+std::string ItemCounts(QELBaseUnknown* view) {
+  QELIHlrView_var generated(DrwGeneratedView(view));
+  if (!generated) return "not generated";
+  std::map<char, int> letters;
+  std::set<const QELBaseUnknown*> solids;
+  QELListValQELIDrawItem_var items = generated->GetDrawItems();
+  for (int i = 1; i <= items.Size(); ++i) {
+    if (!items[i]) continue;
+    ++letters[items[i]->GetEdgeType()];
+    if (QELBody_var body = items[i]->GetBody()) solids.insert(body->GetImpl());
   }
-  QELIView* made = nullptr;
-  QELIView_var view;
-  if (SUCCEEDED(makeUp->GetView(made)) && made) {
-    view = QELIView_var(made, QELAdopt);
-    view->SetViewType(type);
+  std::string text = std::to_string(items.Size()) + " items";
+  const char* separator = ": ";
+  for (auto [letter, count] : letters) {
+    text += separator + std::string(1, letter) + " " + std::to_string(count);
+    separator = ", ";
   }
-  makeUp->SetPosition(x, y);
-  makeUp->SetScale(scale);
-  sheet->AddViewMakeUp(makeUp, 1);
-  makeUp->Release();
-  return view;
+  return text + " (from " + std::to_string(solids.size()) + " solids)";
 }
 
-// Copies the view to the clipboard and pastes it on the sheet, as the Copy and Paste
-// commands do.
-void CopyViewOntoSheet(QELBaseUnknown* container, const QELIView_var& view, const QELISheet_var& sheet) {
-  QELListValQELBaseUnknown_var selection, targets;
-  selection.Append(QELBaseUnknown_var(view));
-  QELBaseUnknown_var target(sheet);
-  QELPathElement* path = nullptr;
-  if (QELCCP_Actor::Copy(container, selection).Size() == 0 || FAILED(QELCreatePathElem(target, path))) {
-    std::printf("  (the view could not be copied)\n");
-    return;
-  }
-  targets.Append(QELBaseUnknown_var(path, QELAdopt));
-  if (QELCCP_Actor::Paste(container, &targets).Size() == 0) std::printf("  (the view could not be pasted)\n");
-}
-
-QELISpecObject_var FormatOf(QELIDrawing* drawing, const char* name) {
-  for (const QELISpecObject_var& format : drawing->GetFormatList()) {
-    QELIFormatable_var formatable(format);
-    if (formatable && formatable->GetFormatName() == QELUnicodeString(name)) return format;
-  }
-  return {};
+// The generated geometry's box on the sheet, from its box in view coordinates.
+void PrintDrawnBox(QELBaseUnknown* view, double x, double y, double scale, const char* bar) {
+  double box[4];
+  QELISpecObject_var generated = DrwGeneratedView(view);
+  if (!generated || !DrwGeneratedBox(generated, box)) return;
+  std::printf("  %s    drawn box (%.1f, %.1f) - (%.1f, %.1f) mm\n", bar, x + scale * box[0],
+              y + scale * box[1], x + scale * box[2], y + scale * box[3]);
 }
 
 void PrintView(QELISheet* sheet, const QELISpecObject_var& feature, bool last) {
   QELIView_var view(feature);
   if (!view) return;
   QELIWskParm_var name(view->GetNameParameter());
-  std::printf("  %s %s\n", last ? "`--" : "|--", name ? name->Show().ConvertToChar() : feature->GetName().ConvertToChar());
+  std::printf("  %s %s\n", last ? "`--" : "|--",
+              name ? name->Show().ConvertToChar() : feature->GetName().ConvertToChar());
   const char* bar = last ? "    " : "|   ";
-  std::printf("  %s    type %d (%s)\n", bar, view->GetViewType(), TypeName(view->GetViewType()));
-  // The sheet hands out the make-up of its current view.
+  std::printf("  %s    type %d (%s), %s\n", bar, view->GetViewType(), TypeName(view->GetViewType()),
+              ItemCounts(view).c_str());
   QELIDftViewMakeUp* makeUp = nullptr;
   sheet->SetCurrentView(view);
-  if (SUCCEEDED(sheet->GetCurrentViewMakeUp(&makeUp)) && makeUp) {
-    double x = 0., y = 0., scale = 0.;
-    makeUp->GetPosition(x, y);
-    makeUp->GetScale(scale);
-    std::printf("  %s    position (%g, %g) mm, scale %g\n", bar, x, y, scale);
-    makeUp->Release();
-  }
+  if (FAILED(sheet->GetCurrentViewMakeUp(&makeUp)) || !makeUp) return;
+  double x = 0., y = 0., scale = 0.;
+  makeUp->GetPosition(x, y);
+  makeUp->GetScale(scale);
+  makeUp->Release();
+  std::printf("  %s    position (%.1f, %.1f) mm, scale %g\n", bar, x, y, scale);
+  PrintDrawnBox(view, x, y, scale, bar);
 }
 
 void PrintDrawing(QELIDrawing* drawing, const QELUnicodeString& standard) {
   QELISpecObject_var root(drawing);
-  std::printf("%s (standard %s, %d formats)\n", root->GetName().ConvertToChar(), standard.ConvertToChar(),
-              drawing->GetFormatList().Size());
+  std::printf("%s (standard %s)\n", root->GetName().ConvertToChar(), standard.ConvertToChar());
   for (const QELISpecObject_var& sheetFeature : drawing->GetSheetList()) {
     QELISheet_var sheet(sheetFeature);
     QELIFormatable_var format = sheet->GetFormat();
-    std::printf("`-- %s: format %s (%g x %g mm), %s projection\n", sheetFeature->GetName().ConvertToChar(),
-                format ? format->GetFormatName().ConvertToChar() : "(none)", format ? format->GetWidth() : 0.,
-                format ? format->GetHeight() : 0., sheet->GetProjectionMethod() == 0 ? "first angle" : "third angle");
+    std::printf("`-- %s: format %s (%g x %g mm), %s projection\n",
+                sheetFeature->GetName().ConvertToChar(),
+                format ? format->GetFormatName().ConvertToChar() : "(none)",
+                format ? format->GetWidth() : 0., format ? format->GetHeight() : 0.,
+                sheet->GetProjectionMethod() == 0 ? "first angle" : "third angle");
     QELListVal<QELISpecObject_var> views = sheet->GetViewList();
     for (int i = 1; i <= views.Size(); ++i) PrintView(sheet, views[i], i == views.Size());
   }
@@ -134,52 +165,62 @@ void PrintDrawing(QELIDrawing* drawing, const QELUnicodeString& standard) {
 
 // The drawing root of a document's drawing container; empty when there is none.
 QELIDrawing_var DrawingOf(QELDocument* document, QELIContainer_var& container) {
-  QELICompoundContainer_var compound(static_cast<QELBaseUnknown*>(document->GetCompoundContainer()));
-  container = QELIContainer_var(QELBaseUnknown_var(compound->FindContainer(QELUnicodeString("QELDrwCont")), QELAdopt));
+  QELICompoundContainer_var compound(
+      static_cast<QELBaseUnknown*>(document->GetCompoundContainer()));
+  container = QELIContainer_var(
+      QELBaseUnknown_var(compound->FindContainer(QELUnicodeString("QELDrwCont")), QELAdopt));
   QELListValQELBaseUnknown_var drawings;
   if (container) container->ListMembersHere("QELIDrawing", drawings);
   return drawings.Size() ? QELIDrawing_var(drawings[1]) : QELIDrawing_var();
 }
 
-int WriteSheet(const QELISheet_var& sheet, const char* paper) {
-  if (sheet && SUCCEEDED(QELDrwRenderSheet(sheet, paper))) {
-    std::printf("Sheet written to %s\n", paper);
-    return 0;
+// The sheet to PNG, PDF and SVG beside the drawing, one progress line per file.
+int WriteSheet(const QELISheet_var& sheet, const std::filesystem::path& stem) {
+  int result = 0;
+  for (const char* extension : {".png", ".pdf", ".svg"}) {
+    const std::string file = std::filesystem::path(stem).replace_extension(extension).string();
+    const auto start = Clock::now();
+    if (FAILED(QELDrwRenderSheet(sheet, file))) {
+      std::fprintf(stderr, "%s: the sheet could not be written\n", file.c_str());
+      result = 1;
+      continue;
+    }
+    Progress("written " + file, start);
   }
-  std::printf("The sheet could not be written to %s\n", paper);
-  return 1;
+  return result;
 }
 
-// Saves the document at path and closes it; reads it back into a new document,
-// prints its tree and writes its first sheet to paper.
-int SaveAndReadBack(QELDocument* document, const std::string& path, const char* paper) {
-  const QELUnicodeString file(path.c_str());
+std::string ErrorText(QELException& e) {
+  return e.Error() ? e.Error()->GetNLSMessage().ToUTF8() : "unknown error";
+}
+
+// Reads the drawing back into a new document, prints its tree and puts its first sheet
+// on paper.
+int ReadBack(const std::filesystem::path& drawingFile) {
+  const auto start = Clock::now();
   QELDocument* read = nullptr;
   try {
-    document->Save(file);
-    std::printf("Drawing saved to %s\n", path.c_str());
-    document->Close();
-    read = QELDocument::Read(file);
+    read = QELDocument::Read(QELUnicodeString(drawingFile.c_str()));
   } catch (QELException& e) {
-    std::printf("%s\n", e.Error()->GetNLSMessage().ConvertToChar());
+    std::fprintf(stderr, "%s\n", ErrorText(e).c_str());
     return 1;
   }
+  Progress("read back " + drawingFile.string(), start);
   int result = 1;
   {
     QELFrmEditor editor(read);
     QELFrmEditor::SetCurrentEditor(&editor);
-    QELDrwSession* session = QELDrwSession::GetSession();
     QELIContainer_var container;
     QELIDrawing_var drawing = DrawingOf(read, container);
     if (drawing) {
-      std::printf("Read back from %s:\n", path.c_str());
+      std::printf("Read back from %s:\n", drawingFile.c_str());
       PrintDrawing(drawing, DRW_GET_STANDARD(QELBaseUnknown_var(container)));
       QELListVal<QELISpecObject_var> sheets = drawing->GetSheetList();
-      result = WriteSheet(sheets.Size() ? QELISheet_var(sheets[1]) : QELISheet_var(), paper);
+      result = sheets.Size() ? WriteSheet(QELISheet_var(sheets[1]), drawingFile) : 1;
     } else {
-      std::printf("%s holds no drawing.\n", path.c_str());
+      std::fprintf(stderr, "%s holds no drawing\n", drawingFile.c_str());
     }
-    session->DeleteSession(nullptr);
+    QELDrwSession::GetSession()->DeleteSession(nullptr);
     QELFrmEditor::SetCurrentEditor(nullptr);
   }
   read->Close();
@@ -187,60 +228,80 @@ int SaveAndReadBack(QELDocument* document, const std::string& path, const char* 
   return result;
 }
 
+// The part's document first (the drawing links it), then the drawing.
+bool Save(QELDocument* part, QELDocument* drawing, const std::filesystem::path& stem) {
+  const auto start = Clock::now();
+  const std::string partFile = std::filesystem::path(stem).replace_extension(".QELPart").string();
+  const std::string drawingFile = std::filesystem::path(stem).replace_extension(".qeldrw").string();
+  try {
+    part->Save(QELUnicodeString(partFile.c_str()));
+    drawing->Save(QELUnicodeString(drawingFile.c_str()));
+  } catch (QELException& e) {
+    std::fprintf(stderr, "%s\n", ErrorText(e).c_str());
+    return false;
+  }
+  Progress("saved " + partFile + " and " + drawingFile, start);
+  return true;
+}
+
+// Makes, generates, prints and saves the drawing of the part; false on failure.
+bool MakeDrawing(QELDocument* part, const Arguments& args, const std::filesystem::path& stem) {
+  QELDrwSampleSheet sheet(args.standard.c_str());
+  bool made =
+      sheet.Error().empty() && SUCCEEDED(sheet.AddViews(QELPartFeatureDocument::GetPart(part)));
+  if (made) {
+    sheet.Update(args.sequential, [](int, const QELIView_var& view, int result, double seconds) {
+      std::fprintf(stderr, "%-48s %8.3f s\n",
+                   (std::string("view ") + TypeName(view->GetViewType()) +
+                    (result ? " FAILED" : " generated"))
+                       .c_str(),
+                   seconds);
+    });
+    // The generated front view, with its generated items, onto a second sheet.
+    if (FAILED(sheet.PasteFrontOnSecondSheet()))
+      std::fprintf(stderr, "the front view could not be pasted\n");
+    PrintDrawing(sheet.Drawing(), DRW_GET_STANDARD(QELBaseUnknown_var(sheet.Container())));
+    made = Save(part, sheet.Document(), stem);
+  } else {
+    std::fprintf(stderr, "the drawing could not be made: %s\n", sheet.Error().c_str());
+  }
+  return made;
+}
+
+std::string BundledPart() { return QELFindResourceFile("models/bracket.stp"); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* standard = argc > 1 ? argv[1] : "ISO";
-  const char* paper = argc > 2 ? argv[2] : "sheet.pdf";
-  if (std::strcmp(standard, "ISO") && std::strcmp(standard, "ANSI") && std::strcmp(standard, "JIS")) {
-    std::fprintf(stderr, "usage: %s [ISO|ANSI|JIS] [sheet.pdf|sheet.svg|sheet.png]\n", argv[0]);
+  Arguments args;
+  if (!Parse(argc, argv, args)) {
+    std::fputs(Usage, stderr);
     return 2;
   }
-  QELDocument* document = QELDocument::Create("QELDrawing");
-  int result = 0;
-  {
-    QELFrmEditor editor(document);
-    QELFrmEditor::SetCurrentEditor(&editor);
-    QELDrwSession* session = QELDrwSession::GetSession();
-    QELICompoundContainer_var compound(static_cast<QELBaseUnknown*>(document->GetCompoundContainer()));
-    QELIContainer_var container(QELBaseUnknown_var(compound->FindContainer(QELUnicodeString("QELDrwCont")), QELAdopt));
-    QELIDrwFactory_var factory(container);
-    void* made = nullptr;
-    if (!factory || FAILED(factory->CreateDrawing(IID_QELIDrawing, &made))) {
-      std::printf("The drawing document has no drawing factory.\n");
-      result = 1;
-    } else {
-      DRW_SET_STANDARD(QELBaseUnknown_var(container), standard);
-      QELIDrawing_var drawing = Adopted<QELIDrawing_var, QELIDrawing>(made);
-      made = nullptr;
-      if (FAILED(factory->CreateSheet(IID_QELISheet, &made))) {
-        std::printf("The sheet could not be made.\n");
-        result = 1;
-      } else {
-        QELISheet_var sheet = Adopted<QELISheet_var, QELISheet>(made);
-        drawing->AddSheet(sheet);
-        drawing->SetCurrentSheet(sheet);
-        const bool iso = !std::strcmp(standard, "ISO");
-        sheet->SetFormat(FormatOf(drawing, iso ? "A3 ISO" : !std::strcmp(standard, "JIS") ? "A3 JIS" : "B ANSI"));
-        // First angle: the top view below the front view and the left view on its
-        // right; third angle: above and on the left.
-        const double side = sheet->GetProjectionMethod() == 0 ? 1. : -1.;
-        const double fx = 200., fy = 160., gap = 110., scale = 0.5;
-        QELIView_var front = AddView(factory, sheet, 1, fx, fy, scale);
-        AddView(factory, sheet, 4, fx, fy - side * gap, scale);
-        AddView(factory, sheet, 2, fx + side * gap, fy, scale);
-        AddView(factory, sheet, 8, 330., 240., scale);
-        CopyViewOntoSheet(container, front, sheet);
-        PrintDrawing(drawing, DRW_GET_STANDARD(QELBaseUnknown_var(container)));
-        result = WriteSheet(sheet, paper);
-      }
-    }
-    session->DeleteSession(nullptr);
-    QELFrmEditor::SetCurrentEditor(nullptr);
+  if (args.part.empty() && (args.part = BundledPart()).empty()) {
+    std::fprintf(stderr,
+                 "models/bracket.stp: not found among the resource folders (QEL_RESOURCE_PATH)\n");
+    return 1;
   }
-  if (result == 0)
-    result = SaveAndReadBack(document, std::filesystem::path(paper).replace_extension(".qeldrw").string(), paper);
-  document->Close();
-  document->Release();
-  return result;
+  std::error_code ec;
+  std::filesystem::create_directories(args.output, ec);
+  if (!std::filesystem::is_directory(args.output, ec)) {
+    std::fprintf(stderr, "%s: the output folder cannot be made\n", args.output.c_str());
+    return 1;
+  }
+  auto start = Clock::now();
+  std::string error;
+  int solids = 0;
+  QELDocument* part = QELDrwSampleReadPart(args.part, error, solids);
+  if (!part) {
+    std::fprintf(stderr, "cannot read the part %s\n", error.c_str());
+    return 1;
+  }
+  Progress("read " + args.part + " (" + std::to_string(solids) + " solids)", start);
+  const std::filesystem::path stem =
+      std::filesystem::path(args.output) / std::filesystem::path(args.part).stem();
+  const bool made = MakeDrawing(part, args, stem);
+  part->Close();
+  part->Release();
+  return made ? ReadBack(std::filesystem::path(stem).replace_extension(".qeldrw")) : 1;
 }

@@ -6,6 +6,6 @@ bash scripts/setup.sh
 
 cmake -S . -B build-sample -DCMAKE_BUILD_TYPE=Release -DQEL_BUILD_TESTS=OFF
 cmake --build build-sample -j "$(nproc)" --target qel_drafting_sample
-# Without arguments: an ISO drawing, its sheet written beside the build.
-if [ $# -eq 0 ]; then set -- ISO build-sample/sheet.pdf; fi
-./build-sample/bin/qel_drafting_sample "$@"
+# The arguments go to the sample ([--sequential] [part.stp] [ISO|ANSI|JIS]
+# [output-folder]); its files go to build-sample/ unless a folder is given.
+./build-sample/bin/qel_drafting_sample --output build-sample "$@"

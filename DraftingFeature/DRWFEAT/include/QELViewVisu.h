@@ -1,8 +1,10 @@
 // What the display shows of a view, or of a 2D detail (which answers as one): a bag
 // placed on the sheet by the view's coordinate converter, holding the reps of the view's
-// elements (its sketch geometry). The bag follows the view's make-up: a new position,
-// scale or angle (QELModifyPositionMatrix) moves it, and the pick mode of the make-up's
-// graphic properties (the view's own without a make-up) says whether it can be picked.
+// elements (its sketch geometry), then those of its generated items (the draw items of
+// the generative view feature under its "HlrViewattr"). The bag follows the view's
+// make-up: a new position, scale or angle (QELModifyPositionMatrix) moves it, and the
+// pick mode of the make-up's graphic properties (the view's own without a make-up) says
+// whether it can be picked.
 #pragma once
 
 #include "QELExtIVisu.h"

@@ -4,13 +4,17 @@
 #include "QEL3x3Matrix.h"
 #include "QELDrwCoordConverter.h"
 #include "QELDrwModelUtilities.h"
+#include "QELDrwViewReads.h"
 #include "QELDrwVisuSupport.h"
 #include "QELEventSubscriber.h"
 #include "QELIDftViewMakeUp.h"
+#include "QELIDrawItem.h"
+#include "QELIHlrView.h"
 #include "QELILineicGraphicProperties.h"
 #include "QELISketch.h"
 #include "QELIView.h"
 #include "QELListValQELBaseUnknown_var.h"
+#include "QELListValQELIDrawItem_var.h"
 #include "QELNotification.h"
 #include "TIE_QELI2DGeoVisu.h"
 
@@ -41,6 +45,15 @@ QELBaseUnknown_var MakeUpOf(QELBaseUnknown* object) {
   if (FAILED(makeUp->QueryInterface(IID_QELBaseUnknown, &base))) base = nullptr;
   makeUp->Release();
   return QELBaseUnknown_var(static_cast<QELBaseUnknown*>(base), QELAdopt);
+}
+
+// The generated geometry of the view: the items of its generative view feature, each
+// shown by its own visualisation (this library knows them only by their interfaces).
+void AddGeneratedRepsOf(QEL2DBagRep& bag, QELBaseUnknown* view) {
+  QELIHlrView_var generated(DrwGeneratedView(view));
+  if (!generated) return;
+  QELListValQELIDrawItem_var items = generated->GetDrawItems();
+  for (int i = 1; i <= items.Size(); ++i) QELDrwVisuSupport::AddRepOf(bag, items[i]);
 }
 
 // Hears the make-up's changes for the view's visualisation, which owns it.
@@ -76,6 +89,7 @@ QEL2DRep* QELViewVisu::BuildRep() {
   QELListValQELBaseUnknown_var elements;
   if (sketch) sketch->GetGeometry(elements);
   for (int i = 1; i <= elements.Size(); ++i) QELDrwVisuSupport::AddRepOf(*bag, elements[i]);
+  AddGeneratedRepsOf(*bag, GetImpl());
   Place(*bag);
   Follow();
   return bag;

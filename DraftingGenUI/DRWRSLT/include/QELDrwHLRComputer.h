@@ -58,6 +58,7 @@ class QELDrwHLRComputer : public QELBaseUnknown {
                           QELListPtrQELBaseUnknown* functionalFaces, int hiddenLinesMode,
                           int filletRep, unsigned char noProvenance, QELFace* excludedFace);
   virtual HRESULT SetToNoRealComputation();
+  // Computes, and builds the result's output geometry; waits for a started computation.
   virtual HRESULT Compute();
   // One body (bodyId) or all (null); with a body and a filter, only the edges bordering
   // the filter's faces.
@@ -69,6 +70,15 @@ class QELDrwHLRComputer : public QELBaseUnknown {
   // A new box for the caller.
   virtual HRESULT GetBox(QELMathBox2D** box);
   virtual HRESULT Clean();
+
+  // The computation of a view run side by side with others': prepared on the calling
+  // thread once the bodies and the result support are given (it codes the bodies'
+  // regularity, so every view is prepared before any is started), then started on a
+  // worker; Compute then waits for it. Results as Compute's: 1 without bodies, E_FAIL
+  // without a view or with a body refused; PrepareCompute throws for a bad view.
+  HRESULT PrepareCompute();
+  // 1 when nothing is prepared.
+  HRESULT StartCompute();
 
   // The generated shapes made by ExtractDrawShapes (they are no generated edges, so
   // the items list cannot hold them); E_FAIL when failed.
@@ -86,6 +96,8 @@ class QELDrwHLRComputer : public QELBaseUnknown {
 
  private:
   void BindComputer();
+  // True when the platform computer holds every body added.
+  bool Loaded() const;
   void AddFunctionalFaces(QELDrwHLRBodyRecord& record, QELListPtrQELBaseUnknown& faces);
   void TraceBody(const QELDrwHLRBodyRecord& record);
   HRESULT BuildResult();

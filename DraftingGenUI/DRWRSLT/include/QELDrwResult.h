@@ -21,11 +21,17 @@ class QELDrwResult : public QELBaseUnknown {
   bool HasGeneratedGeometry();
   void SetBuildFlag() { _buildFlag = 1; }
 
+  // The view's generative feature, made and attached as Build makes it when the view
+  // has none yet; empty when it cannot be made.
+  static QELISpecObject_var GeneratedOrAttached(QELBaseUnknown* view);
+
  private:
   // The view's generative feature; empty when it has none yet.
   QELISpecObject_var Generated();
   // Makes the generative feature in the view's container and hangs it under the view.
   QELISpecObject_var Attach();
+  static QELISpecObject_var GeneratedOf(QELBaseUnknown* view);
+  static QELISpecObject_var AttachTo(QELBaseUnknown* view);
 
   int _buildFlag = 0;
 };

@@ -6,6 +6,10 @@
 // "GeneratedGeometry", recentres, relimits and breaks the view; then it adds axis and
 // centre lines and records the model's box and stamp. A failing step throws the
 // drafting error that the generative view feature turns into its error mark.
+//
+// Views updated side by side (QELDrwUpdateViews) first run their build up to the
+// hidden-line computer loaded and prepared (PrepareGeneration), then start the
+// computers (StartGeneration); each view's own Build then continues from there.
 #pragma once
 
 #include <memory>
@@ -44,6 +48,20 @@ class QELDrwViewResult : public QELDrwResult {
   bool HasGeneratedGeometry();
   void SetBuildFlag() { _buildFlag = 1; }
 
+  // Runs the build up to the hidden-line computer loaded and prepared, and keeps that
+  // state for the next Build of the same view, model, plane and modes, which continues
+  // from there. False when nothing was kept: a quick detail of a view, nothing to draw,
+  // or a failing step (the Build then goes the whole way and fails as it would).
+  bool PrepareGeneration();
+  // Starts the prepared hidden-line computation on a worker; nothing without one.
+  void StartGeneration();
+  // Drops a prepared state no Build used, waiting for its worker.
+  void DropPrepared();
+  // The result of a generative view feature (made when it has none yet); null for
+  // anything else.
+  static QELDrwViewResult* Of(const QELISpecObject_var& generated);
+  void SetImpl(QELBaseUnknown* implementation) override;
+
  private:
   // What one build works on: the instances by kind and the body groups (parts, then
   // models). The lists point at instances that the structure or _instances own.
@@ -53,6 +71,28 @@ class QELDrwViewResult : public QELDrwResult {
     QELListPtrQELDocumentInstance groups;
   };
   enum class Collected { Instances, Nothing };
+  // What a build reads of its view before collecting: a prepared generation serves
+  // only a build that reads the same.
+  struct Setting {
+    QELIView_var view;
+    QELILinkableObject_var document;
+    QELMathPlane plane;
+    int hiddenLinesMode = 0;
+    int filletMode = 1;
+    int unfolded = 0;
+    int quickKind = 0;  // 1 a quick detail of the model, 2 of a view
+    bool Same(const Setting& other) const;
+  };
+  // A generation between the loading of its computer and its projection.
+  struct Prepared;
+
+  // Reads the setting into the members too; false when there is nothing to build.
+  bool ReadSetting(Setting& setting);
+  Collected Collect(Instances& instances, const Setting& setting, QELDrwTimer& timer);
+  // Preprocesses the instances and loads a new computer with their bodies and output.
+  void Load(Prepared& prepared, QELDrwTimer& timer);
+  // Computes (or waits for the started computation), projects and finishes the build.
+  QELBaseUnknown_var Generate(Prepared& prepared, QELDrwTimer& timer);
 
   // The build's collections; Nothing when the model gives nothing to draw.
   Collected CollectByStructure(Instances& instances, int quickKind, int unfolded);
@@ -62,7 +102,6 @@ class QELDrwViewResult : public QELDrwResult {
   // Whether the view operator asks the instances for a cut container.
   int OperatorFlag(int quickKind) const;
   QELBaseUnknown_var QuickDetailBuild(Instances& instances, QELDrwTimer& timer);
-  QELBaseUnknown_var FullGeneration(Instances& instances, int quickKind, QELDrwTimer& timer);
   void Preprocess(Instances& instances);
   void AddBodies(QELDrwHLRComputer& computer, const Instances& instances);
   void AddGroup(QELDrwHLRComputer& computer, QELDocumentInstance& instance, int flags);
@@ -93,4 +132,5 @@ class QELDrwViewResult : public QELDrwResult {
   QELLightPtr<QELIDftGenRequest> _request;
   // The instances the request path retrieved; freed with the structure.
   std::vector<std::unique_ptr<QELDocumentInstance>> _instances;
+  std::unique_ptr<Prepared> _prepared;
 };

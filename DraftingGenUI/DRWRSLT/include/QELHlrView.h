@@ -73,12 +73,16 @@ class QELHlrView : public QELSpecObjectExt {
   int GetUpdateStatus();
   QELISpecObject_var FindOrCreateTransfo(QELMathTransformation* transformation);
 
+  // The first step of Build: the plane of the view's projection or section driver goes
+  // into the view's generation spec (a section's wins). Also run before a generation is
+  // prepared outside the build (views updated side by side).
+  static void RefreshProjectionPlane(const QELIView_var& view);
+
  private:
   using SearchTable = QELHashTable<QELDrawEdgeProv>;
 
   QELIView_var View();
   // The steps of Build.
-  void RefreshProjectionPlane(const QELIView_var& view);
   void EmptyResult();
   void EmptyList(const char* attribute);
   void Generate(const QELIView_var& view);

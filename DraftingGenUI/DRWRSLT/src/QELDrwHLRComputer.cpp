@@ -101,16 +101,18 @@ HRESULT QELDrwHLRComputer::SetView(QELIView* view) {
 }
 
 // The drawing keeps one computer for all its views: take it, or make it for the
-// drawing, and set it up for this view.
+// drawing, and set it up for this view. While another view's computation waits in it
+// (views computed side by side), this view gets a computer of its own.
 void QELDrwHLRComputer::BindComputer() {
   QELIDrawingServices_var services = DRW_GET_DRAWING_SERVICES(QELBaseUnknown_var(_view));
-  QELHLRComputer* computer = services ? services->GetHLRComputer() : nullptr;
+  QELHLRComputer* shared = services ? services->GetHLRComputer() : nullptr;
+  QELHLRComputer* computer = shared && !shared->IsPending() ? shared : nullptr;
   if (computer) {
     computer->AddRef();
     computer->Reset();
   } else {
     computer = new QELHLRComputer();
-    if (services) services->SetHLRComputer(computer);
+    if (services && !shared) services->SetHLRComputer(computer);
   }
   // This object holds a reference of its own too, so that the computer outlives it
   // even when the drawing goes first.
@@ -207,8 +209,25 @@ HRESULT QELDrwHLRComputer::SetToNoRealComputation() {
   return S_OK;
 }
 
+bool QELDrwHLRComputer::Loaded() const {
+  return _computer && static_cast<int>(_records.size()) == _computer->GetCountBodies();
+}
+
+HRESULT QELDrwHLRComputer::PrepareCompute() {
+  if (!Loaded()) return E_FAIL;
+  if (_records.empty()) return 1;
+  _computer->PrepareCompute();
+  return S_OK;
+}
+
+HRESULT QELDrwHLRComputer::StartCompute() {
+  if (!_computer || !_computer->IsPending()) return 1;
+  _computer->StartCompute();
+  return S_OK;
+}
+
 HRESULT QELDrwHLRComputer::Compute() {
-  if (!_computer || static_cast<int>(_records.size()) != _computer->GetCountBodies()) {
+  if (!Loaded()) {
     _failed = true;
     return E_FAIL;
   }

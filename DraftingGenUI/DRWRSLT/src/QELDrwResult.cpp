@@ -83,14 +83,23 @@ QELDrwResult::~QELDrwResult() {
   GenDrwRsltTrace().TraPrint(7, "GEN_DRW_RSLT : QELDrwResult::~QELDrwResult");
 }
 
-QELISpecObject_var QELDrwResult::Generated() {
-  QELISpecAttrAccess_var view(GetImpl());
+QELISpecObject_var QELDrwResult::Generated() { return GeneratedOf(GetImpl()); }
+
+QELISpecObject_var QELDrwResult::Attach() { return AttachTo(GetImpl()); }
+
+QELISpecObject_var QELDrwResult::GeneratedOrAttached(QELBaseUnknown* view) {
+  QELISpecObject_var generated = GeneratedOf(view);
+  return generated ? generated : AttachTo(view);
+}
+
+QELISpecObject_var QELDrwResult::GeneratedOf(QELBaseUnknown* object) {
+  QELISpecAttrAccess_var view(object);
   return view ? ValueOf(view, KeyOf(view, HlrViewattr, false)) : QELISpecObject_var();
 }
 
-QELISpecObject_var QELDrwResult::Attach() {
-  QELISpecAttrAccess_var view(GetImpl());
-  QELISpecObject_var viewFeature(GetImpl());
+QELISpecObject_var QELDrwResult::AttachTo(QELBaseUnknown* object) {
+  QELISpecAttrAccess_var view(object);
+  QELISpecObject_var viewFeature(object);
   QELISpecAttrKey_var key = KeyOf(view, HlrViewattr, true);
   if (!key || !viewFeature) return {};
   QELIContainer_var container(viewFeature->GetFeatContainer(), QELAdopt);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 
 #include "QELAssemblyStructure.h"
 #include "QELDftGenContext.h"
@@ -171,7 +172,35 @@ void Take(const QELDrwGenDataRetriever& retriever, TakeInstances take,
   delete found;
 }
 
+// The result extension of each generative view feature, by the feature.
+std::map<const QELBaseUnknown*, QELDrwViewResult*>& Served() {
+  static auto* served = new std::map<const QELBaseUnknown*, QELDrwViewResult*>;
+  return *served;
+}
+
+void Forget(const QELDrwViewResult* result) {
+  std::erase_if(Served(), [result](const auto& entry) { return entry.second == result; });
+}
+
+bool SameObject(const QELBaseUnknown* a, const QELBaseUnknown* b) {
+  return a && b ? a->GetImpl() == b->GetImpl() : a == b;
+}
+
 }  // namespace
+
+struct QELDrwViewResult::Prepared {
+  Setting setting;
+  Instances instances;
+  ComputerPtr computer;
+  FactoryPtr factory;
+};
+
+bool QELDrwViewResult::Setting::Same(const Setting& other) const {
+  return SameObject(view, other.view) && SameObject(document, other.document) &&
+         plane == other.plane && hiddenLinesMode == other.hiddenLinesMode &&
+         filletMode == other.filletMode && unfolded == other.unfolded &&
+         quickKind == other.quickKind;
+}
 
 QELDrwViewResult::QELDrwViewResult() {
   GenDrwRsltTrace().TraPrint(8, "GEN_DRW_RSLT : QELDrwViewResult::QELDrwViewResult");
@@ -179,6 +208,7 @@ QELDrwViewResult::QELDrwViewResult() {
 
 QELDrwViewResult::~QELDrwViewResult() {
   Reset();
+  Forget(this);
   GenDrwRsltTrace().TraPrint(7, "GEN_DRW_RSLT : QELDrwViewResult::~QELDrwViewResult");
 }
 
@@ -192,51 +222,124 @@ QELBaseUnknown_var QELDrwViewResult::GetResult() { return QELBaseUnknown_var(thi
 
 bool QELDrwViewResult::HasGeneratedGeometry() { return ListSize(Feature(), GeneratedGeometry) > 0; }
 
+void QELDrwViewResult::SetImpl(QELBaseUnknown* implementation) {
+  QELDrwResult::SetImpl(implementation);
+  Forget(this);
+  if (implementation && implementation != this) Served()[implementation->GetImpl()] = this;
+}
+
+QELDrwViewResult* QELDrwViewResult::Of(const QELISpecObject_var& generated) {
+  // Asking for the result makes the extension when the feature has none yet.
+  if (!QELIDrwResult_var(generated)) return nullptr;
+  auto found = Served().find(generated->GetImpl());
+  return found == Served().end() ? nullptr : found->second;
+}
+
+// The prepared computation goes first: its worker may still read the instances' bodies.
 void QELDrwViewResult::Reset() {
+  _prepared.reset();
   _structure.reset();
   _instances.clear();
   _modelBox.reset();
   _analyser.reset();
 }
 
-QELBaseUnknown_var QELDrwViewResult::Build() {
-  DrwRsltTrace().TraPrint("%s", BuildText);
+bool QELDrwViewResult::ReadSetting(Setting& setting) {
   QELISpecObject_var feature = Feature();
   QELISpecObject_var father(feature ? feature->GetFather() : nullptr, QELAdopt);
-  if (!father) return {};
+  if (!father) return false;
   _view = QELIView_var(father);
   _document = _view ? _view->GetDoc() : QELILinkableObject_var();
   if (!_document) {
     DrwRsltTrace().TraPrint("%s aborted 3D model not found", BuildText);
-    return {};
+    return false;
   }
   if (ListSize(feature, GeneratedGeometry) > 1)
     DrwRsltTrace().TraPrint("%s return attribute HlrView", BuildText);
   QELIGenerSpec_var spec = _view->GetGenerSpec();
-  if (!spec) return {};
+  if (!spec) return false;
   _plane = spec->GetPlanProj();
   _hiddenLinesMode = spec->GetHiddenLinesMode();
+  spec->GetFilletRep(_filletMode);
+  setting.view = _view;
+  setting.document = _document;
+  setting.plane = _plane;
+  setting.hiddenLinesMode = _hiddenLinesMode;
+  setting.filletMode = _filletMode;
+  setting.unfolded = IntegerAttribute(QELBaseUnknown_var(_view), "UnfoldedView") != 0;
+  if (QELISpecObject_var detail = spec->GetDetailOperator(); IsQuickDetail(detail))
+    setting.quickKind = QELIDetail_var(detail)->GetCalloutView() ? 2 : 1;
+  return true;
+}
+
+QELDrwViewResult::Collected QELDrwViewResult::Collect(Instances& instances,
+                                                      const Setting& setting,
+                                                      QELDrwTimer& timer) {
+  _analyser = std::make_unique<QELDrw3DLinkAnalizer>(_view);
+  const Collected collected =
+      IsEnvSet("DRWGenNewInterfaces")
+          ? CollectByRequest(instances, setting.quickKind, setting.unfolded)
+          : CollectByStructure(instances, setting.quickKind, setting.unfolded);
+  TracePerf("Temps recuperation de la geometrie :", timer);
+  return collected;
+}
+
+QELBaseUnknown_var QELDrwViewResult::Build() {
+  DrwRsltTrace().TraPrint("%s", BuildText);
+  auto prepared = std::make_unique<Prepared>();
+  if (!ReadSetting(prepared->setting)) {
+    DropPrepared();
+    return {};
+  }
   _buildFlag = 0;
   QELDrwTimer timer;
   timer.Start();
-  spec->GetFilletRep(_filletMode);
-  const int unfolded = IntegerAttribute(QELBaseUnknown_var(_view), "UnfoldedView") != 0;
+  if (_prepared && _prepared->setting.Same(prepared->setting)) {
+    prepared = std::move(_prepared);
+    return Generate(*prepared, timer);
+  }
   Reset();  // what a quick detail of a view kept from the last build
-  _analyser = std::make_unique<QELDrw3DLinkAnalizer>(_view);
-  int quickKind = 0;
-  if (QELISpecObject_var detail = spec->GetDetailOperator(); IsQuickDetail(detail))
-    quickKind = QELIDetail_var(detail)->GetCalloutView() ? 2 : 1;
-  Instances instances;
-  const Collected collected = IsEnvSet("DRWGenNewInterfaces")
-                                  ? CollectByRequest(instances, quickKind, unfolded)
-                                  : CollectByStructure(instances, quickKind, unfolded);
-  TracePerf("Temps recuperation de la geometrie :", timer);
-  if (collected == Collected::Nothing) {
+  if (Collect(prepared->instances, prepared->setting, timer) == Collected::Nothing) {
     Reset();
     return AsHlrView();
   }
-  if (quickKind == 2) return QuickDetailBuild(instances, timer);
-  return FullGeneration(instances, quickKind, timer);
+  if (prepared->setting.quickKind == 2) return QuickDetailBuild(prepared->instances, timer);
+  Load(*prepared, timer);
+  return Generate(*prepared, timer);
+}
+
+bool QELDrwViewResult::PrepareGeneration() {
+  Reset();
+  auto prepared = std::make_unique<Prepared>();
+  if (!ReadSetting(prepared->setting) || prepared->setting.quickKind == 2) return false;
+  QELDrwTimer timer;
+  timer.Start();
+  try {
+    if (Collect(prepared->instances, prepared->setting, timer) == Collected::Nothing) {
+      Reset();
+      return false;
+    }
+    Load(*prepared, timer);
+    if (FAILED(prepared->computer->PrepareCompute())) {
+      Reset();
+      return false;
+    }
+  } catch (QELException& failure) {
+    // The view's own build meets the same failure and reports it.
+    failure.Flush();
+    Reset();
+    return false;
+  }
+  _prepared = std::move(prepared);
+  return true;
+}
+
+void QELDrwViewResult::StartGeneration() {
+  if (_prepared) _prepared->computer->StartCompute();
+}
+
+void QELDrwViewResult::DropPrepared() {
+  if (_prepared) Reset();
 }
 
 int QELDrwViewResult::OperatorFlag(int quickKind) const {
@@ -392,8 +495,8 @@ void QELDrwViewResult::Fail() {
   std::abort();  // not reached: a drafting error of behaviour DRW_THROW never returns
 }
 
-QELBaseUnknown_var QELDrwViewResult::FullGeneration(Instances& instances, int quickKind,
-                                                    QELDrwTimer& timer) {
+void QELDrwViewResult::Load(Prepared& prepared, QELDrwTimer& timer) {
+  Instances& instances = prepared.instances;
   if (IsEnvSet("DRW4_THRE")) {
     Restart(timer);
     // No symbolic-representation factory is offered yet: no thread body is made then.
@@ -404,27 +507,34 @@ QELBaseUnknown_var QELDrwViewResult::FullGeneration(Instances& instances, int qu
   }
   Restart(timer);
   Preprocess(instances);
-  ComputerPtr computer(new QELDrwHLRComputer());
-  computer->SetProjectionPlane(&_plane);
-  computer->SetView(_view);
-  AddBodies(*computer, instances);
+  prepared.computer.reset(new QELDrwHLRComputer());
+  QELDrwHLRComputer& computer = *prepared.computer;
+  computer.SetProjectionPlane(&_plane);
+  computer.SetView(_view);
+  AddBodies(computer, instances);
   TracePerf("Temps PreProcessing :", timer);
-  FactoryPtr factory(GeometryFactoryOf(Feature()));
-  computer->SetResultSupport(factory.get(), factory ? factory->CreatePlane(_plane) : nullptr);
+  prepared.factory.reset(GeometryFactoryOf(Feature()));
+  QELGeoFactory* factory = prepared.factory.get();
+  computer.SetResultSupport(factory, factory ? factory->CreatePlane(_plane) : nullptr);
+}
+
+QELBaseUnknown_var QELDrwViewResult::Generate(Prepared& prepared, QELDrwTimer& timer) {
+  QELDrwHLRComputer& computer = *prepared.computer;
+  QELGeoFactory* factory = prepared.factory.get();
   Restart(timer);
-  computer->Compute();
+  computer.Compute();
   TracePerf("Temps HLR :", timer);
   Restart(timer);
-  ProjectAll(*computer, instances);
+  ProjectAll(computer, prepared.instances);
   int all = 0;
-  if (FAILED(computer->ExtractDrawShapes(&all))) Fail();
+  if (FAILED(computer.ExtractDrawShapes(&all))) Fail();
   TracePerf("Temps Creation Geometrie 2D :", timer);
-  computer->Clean();
+  computer.Clean();
   RecentreView();
-  if (quickKind == 1) Relimit(_view, factory.get());
-  Break(factory.get());
+  if (prepared.setting.quickKind == 1) Relimit(_view, factory);
+  Break(factory);
   Restart(timer);
-  PostProcess(instances.groups);
+  PostProcess(prepared.instances.groups);
   TracePerf("Temps PostProcessing :", timer);
   const QELMathPoint& low = _modelBox->GetLow();
   const QELMathPoint& high = _modelBox->GetHigh();

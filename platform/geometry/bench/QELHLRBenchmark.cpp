@@ -47,6 +47,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include "QELBenchPlate.h"
 #include "QELCell.h"
 #include "QELGeoFactory.h"
 #include "QELHLRComputer.h"
@@ -59,33 +60,6 @@
 #include "QELSurface.h"
 
 namespace {
-
-// 1000 x 1000 x 20 plate, 20 x 20 through holes of radius 10 on a 50 pitch, their
-// top edges filleted with radius 2: 6 + 400 x 2 = 806 faces.
-TopoDS_Shape Plate() {
-  TopoDS_Shape plate = BRepPrimAPI_MakeBox(1000, 1000, 20).Shape();
-  TopTools_ListOfShape args, tools;
-  args.Append(plate);
-  for (int i = 0; i < 20; ++i)
-    for (int j = 0; j < 20; ++j)
-      tools.Append(BRepPrimAPI_MakeCylinder(
-                       gp_Ax2(gp_Pnt(25 + 50 * i, 25 + 50 * j, -1), gp::DZ()), 10, 22)
-                       .Shape());
-  BRepAlgoAPI_Cut cut;
-  cut.SetArguments(args);
-  cut.SetTools(tools);
-  cut.Build();
-  TopoDS_Shape holed = cut.Shape();
-  BRepFilletAPI_MakeFillet fillet(holed);
-  for (TopExp_Explorer x(holed, TopAbs_EDGE); x.More(); x.Next()) {
-    BRepAdaptor_Curve c(TopoDS::Edge(x.Current()));
-    if (c.GetType() == GeomAbs_Circle && std::fabs(c.Value(c.FirstParameter()).Z() - 20) < 1e-6)
-      fillet.Add(2, TopoDS::Edge(x.Current()));
-  }
-  TopoDS_Shape result = fillet.Shape();
-  BRepLib::EncodeRegularity(result, 1.0e-7);
-  return result;
-}
 
 long CurrentRssKb() {
   std::ifstream statm("/proc/self/statm");
@@ -246,8 +220,8 @@ Measure RunComputer(const Scene& scene, const gp_Dir& sight, const gp_Dir& up) {
 
 Scene PlateScene(QELGeoFactory* factory) {
   auto t0 = Clock::now();
-  TopoDS_Shape plate = Plate();
-  Scene scene{"plate", {QELOccMakeBody(factory, plate)}, {QELMathTransformation()}, plate};
+  QELBody* body = QELBenchPlate(factory);
+  Scene scene{"plate", {body}, {QELMathTransformation()}, QELOccShape(body)};
   std::printf("plate: 806 faces, built in %.1f s\n", Since(t0));
   return scene;
 }

@@ -7,6 +7,10 @@
 //   int id = computer->AddBody(body, &position);
 //   computer->Compute();
 //   QELHLRResultBrowser* result = computer->GetResult();  // the computer keeps it
+//
+// Several views can hide side by side: each computer is prepared on the calling thread
+// (PrepareCompute), then started (StartCompute), and its Compute waits for its worker.
+// Only the hiding runs on the worker; the computer must not be changed meanwhile.
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -54,9 +58,19 @@ class QELHLRComputer : public QELBaseUnknown {
   // callers that read the faces of a skin need.
   void SetToNoRealComputation() { _noComputation = true; }
 
-  // Runs the removal on every body added. Throws QELHLRInputError for a bad view and
-  // QELError when the computation itself fails; the previous result is gone.
+  // Runs the removal on every body added: the steps below that were not done yet, then
+  // the result is published. Throws QELHLRInputError for a bad view and QELError when
+  // the computation itself fails; the previous result is gone.
   void Compute();
+  // What must happen on the calling thread: the previous result goes, the view frame
+  // and the bodies' data are made, the bodies' edge regularity is coded. Throws
+  // QELHLRInputError for a bad view.
+  void PrepareCompute();
+  // Starts the hiding of the prepared computation (prepared first when it is not) on a
+  // worker thread; Compute, ReleaseResult, Reset and the destructor wait for it.
+  void StartCompute();
+  // True between a preparation and the Compute that publishes it.
+  bool IsPending() const;
   // The last result (kept by the computer), or null.
   QELHLRResultBrowser* GetResult() const { return _result; }
   void ReleaseResult();

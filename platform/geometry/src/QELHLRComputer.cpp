@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <string>
 
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
@@ -47,17 +49,41 @@ struct BodyInput {
   QELBody* body = nullptr;  // one reference held
   gp_Trsf position;
 };
+
+// A computation between its preparation and its publication: the bodies' result data,
+// the frame, and what the hiding answered. While a worker hides, nothing but the worker
+// touches it.
+struct PendingComputation {
+  std::unique_ptr<QELHLRResultData> result;
+  gp_Ax2 frame;
+  double focus = 0.0;  // perspective: the eye's distance; 0 for a parallel view
+  bool hidden = false;
+  bool noComputation = false;
+  bool failed = false;
+  std::string failure;  // the hider's message when it failed
+
+  void Run();
+};
 }  // namespace
 
 struct QELHLRComputer::Impl {
   std::vector<BodyInput> bodies;
+  std::unique_ptr<PendingComputation> pending;
+  std::future<void> worker;  // valid while a started computation was not waited for
   bool byEye = false;
   gp_Vec direction{0.0, 0.0, -1.0};
   gp_Pnt eye, target;
   int projectionType = QELHLRComputer::Parallel;
   gp_Vec up{0.0, 1.0, 0.0};
 
-  ~Impl() { Clear(); }
+  ~Impl() {
+    Wait();
+    Clear();
+  }
+  // Joins a started computation; its outcome stays in pending.
+  void Wait() {
+    if (worker.valid()) worker.get();
+  }
   void Clear() {
     for (BodyInput& b : bodies)
       if (b.body) b.body->Release();
@@ -149,6 +175,8 @@ int QELHLRComputer::AddBody(QELBody* body, const QELMathTransformation* position
 int QELHLRComputer::GetCountBodies() const { return static_cast<int>(_data->bodies.size()); }
 
 void QELHLRComputer::ReleaseResult() {
+  _data->Wait();
+  _data->pending.reset();
   delete _result;
   _result = nullptr;
 }
@@ -443,24 +471,50 @@ void ListBody(QELHLRBodyData& body) {
 }
 }  // namespace
 
-void QELHLRComputer::Compute() {
-  ReleaseResult();
-  gp_Ax2 frame;
-  double focus = 0.0;
-  if (_data->byEye) {
-    gp_Vec sight(_data->eye, _data->target);
-    if (sight.Magnitude() < 1.0e-9)
-      QELHLRInputError::Raise(__FILE__, __LINE__, "QELHLRComputer.EyeOnTarget", nullptr);
-    // Perspective: the eye sits on the frame's Z axis at the focal distance from the
-    // target, which is the frame's origin.
-    frame = ViewFrame(sight, _data->up, _data->projectionType == Perspective ? _data->target : gp::Origin());
-    if (_data->projectionType == Perspective) focus = sight.Magnitude();
-  } else {
-    frame = ViewFrame(_data->direction, _data->up, gp::Origin());
+void PendingComputation::Run() {
+  try {
+    if (noComputation) {
+      for (auto& body : result->bodies) ListBody(*body);
+      return;
+    }
+    std::vector<QELHLRBodyData*> added;  // an empty body has no result edges
+    for (auto& body : result->bodies)
+      if (!body->placed.IsNull()) added.push_back(body.get());
+    if (!added.empty())
+      Hide(added, focus > 0.0 ? HLRAlgo_Projector(frame, focus) : HLRAlgo_Projector(frame), hidden);
+  } catch (const Standard_Failure& error) {
+    failed = true;
+    failure = error.GetMessageString() ? error.GetMessageString() : "";
+  } catch (const std::exception& error) {
+    failed = true;
+    failure = error.what();
   }
+}
 
-  auto* result = new QELHLRResultData;
-  std::unique_ptr<QELHLRResultData> guard(result);
+namespace {
+// The view frame of the computation, and the eye's distance for a perspective (0
+// otherwise).
+gp_Ax2 FrameOf(const QELHLRComputer::Impl& data, double& focus) {
+  focus = 0.0;
+  if (!data.byEye) return ViewFrame(data.direction, data.up, gp::Origin());
+  gp_Vec sight(data.eye, data.target);
+  if (sight.Magnitude() < 1.0e-9)
+    QELHLRInputError::Raise(__FILE__, __LINE__, "QELHLRComputer.EyeOnTarget", nullptr);
+  // Perspective: the eye sits on the frame's Z axis at the focal distance from the
+  // target, which is the frame's origin.
+  const bool perspective = data.projectionType == QELHLRComputer::Perspective;
+  if (perspective) focus = sight.Magnitude();
+  return ViewFrame(sight, data.up, perspective ? data.target : gp::Origin());
+}
+}  // namespace
+
+void QELHLRComputer::PrepareCompute() {
+  ReleaseResult();
+  auto pending = std::make_unique<PendingComputation>();
+  pending->frame = FrameOf(*_data, pending->focus);
+  pending->hidden = _hidden;
+  pending->noComputation = _noComputation;
+  pending->result = std::make_unique<QELHLRResultData>();
   for (size_t i = 0; i < _data->bodies.size(); ++i) {
     const BodyInput& input = _data->bodies[i];
     auto data = std::make_unique<QELHLRBodyData>();
@@ -469,34 +523,42 @@ void QELHLRComputer::Compute() {
     input.body->AddRef();
     data->original = QELOccShape(input.body);
     data->placed = data->original.Moved(TopLoc_Location(input.position));
-    data->frame = frame;
+    data->frame = pending->frame;
     TopExp::MapShapes(data->original, TopAbs_EDGE, data->originalEdges);
     TopExp::MapShapes(data->original, TopAbs_FACE, data->originalFaces);
     TopExp::MapShapes(data->placed, TopAbs_EDGE, data->placedEdges);
     TopExp::MapShapes(data->placed, TopAbs_FACE, data->placedFaces);
-    result->bodies.push_back(std::move(data));
+    // Coding regularity writes flags on edges other computers may be reading: it is
+    // done here, on the calling thread, never by a worker.
+    if (!_noComputation && !data->placed.IsNull()) EnsureRegularity(data->original);
+    pending->result->bodies.push_back(std::move(data));
   }
+  _data->pending = std::move(pending);
+}
 
-  try {
-    if (_noComputation) {
-      for (auto& body : result->bodies) ListBody(*body);
-    } else {
-      std::vector<QELHLRBodyData*> added;  // an empty body has no result edges
-      for (auto& body : result->bodies) {
-        if (body->placed.IsNull()) continue;
-        EnsureRegularity(body->original);
-        added.push_back(body.get());
-      }
-      if (!added.empty()) Hide(added, focus > 0.0 ? HLRAlgo_Projector(frame, focus) : HLRAlgo_Projector(frame),
-                               _hidden);
-    }
-  } catch (const Standard_Failure& failure) {
+void QELHLRComputer::StartCompute() {
+  if (!_data->pending) PrepareCompute();
+  if (_data->worker.valid()) return;
+  PendingComputation* pending = _data->pending.get();
+  _data->worker = std::async(std::launch::async, [pending] { pending->Run(); });
+}
+
+bool QELHLRComputer::IsPending() const { return _data->pending != nullptr; }
+
+void QELHLRComputer::Compute() {
+  if (!_data->pending) PrepareCompute();
+  if (_data->worker.valid())
+    _data->Wait();
+  else
+    _data->pending->Run();
+  std::unique_ptr<PendingComputation> done = std::move(_data->pending);
+  if (done->failed) {
     auto* error = new QELError(0, "QELHLRComputer.ComputeFailed", "QELHLR");
-    QELUnicodeString text(failure.GetMessageString() ? failure.GetMessageString() : "");
+    QELUnicodeString text(done->failure.c_str());
     error->SetNLSParameters(1, &text);
     error->Throw(__FILE__, __LINE__, nullptr);
   }
-  result->computed = true;
+  done->result->computed = true;
   _noComputation = false;
-  _result = new QELHLRResultBrowser(guard.release());
+  _result = new QELHLRResultBrowser(done->result.release());
 }

@@ -18,6 +18,7 @@
 class QELContainer;
 class QELDocument;
 class QELGeoFactory;
+class QELPartDocument;
 
 class QELPartFeatureDocument {
  public:
@@ -46,6 +47,12 @@ class QELPartFeatureDocument {
   // E_FAIL with a message in error for a missing, unreadable or empty file, or a
   // document that is no part; nothing is added then.
   static HRESULT ImportSTEP(QELDocument* part, const char* path, std::string& error);
+  // Copies the bodies of a part read on its own (QELPartDocument::ReadSTEP, flattened:
+  // GetBodies) into the document's geometry factory and lists them on the part feature,
+  // so that views can link the part and the document can be saved with its geometry.
+  // E_FAIL with a message in error for a document that is no part or a part without
+  // bodies; nothing is added then.
+  static HRESULT ImportPart(QELDocument* part, const QELPartDocument* read, std::string& error);
   // A new material feature ("Material") named name in the part document's container;
   // empty for a document that is no part.
   static QELISpecObject_var CreateMaterial(QELDocument* part, const char* name);

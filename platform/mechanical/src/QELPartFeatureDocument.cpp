@@ -11,6 +11,8 @@
 #include "QELCell.h"
 #include "QELFormat.h"
 #include "QELGeoFactory.h"
+#include "QELGeoOperators.h"
+#include "QELPartDocument.h"
 #include "QELIPrtContainer.h"
 #include "QELMechAttributes.h"
 #include "QELMechDocuments.h"
@@ -106,6 +108,30 @@ HRESULT QELPartFeatureDocument::ImportSTEP(QELDocument* part, const char* path, 
   if (FAILED(QELReadSTEP(factory, path, bodies, error))) return E_FAIL;
   for (QELBody* body : bodies)
     QELMechAttributes::SetExternal(feature, "ResultBodies", body, 0);
+  return S_OK;
+}
+
+HRESULT QELPartFeatureDocument::ImportPart(QELDocument* part, const QELPartDocument* read, std::string& error) {
+  QELGeoFactory* factory = GetGeometryFactory(part);
+  QELSpecObject* feature = QELSpecObject::FromObject(GetPart(part));
+  if (!factory || !feature) {
+    error = "not a part document with a part feature and a geometry container";
+    return E_FAIL;
+  }
+  if (!read || read->GetBodies().empty()) {
+    error = "the part holds no body";
+    return E_FAIL;
+  }
+  // The bodies live in the read part's own factory: the document keeps copies in its
+  // geometry container, which it saves.
+  QELCloneManager copier(factory);
+  for (QELBody* body : read->GetBodies()) copier.Add(body);
+  if (FAILED(copier.Run())) {
+    error = "the part's bodies could not be copied";
+    return E_FAIL;
+  }
+  for (QELBody* body : read->GetBodies())
+    QELMechAttributes::SetExternal(feature, "ResultBodies", copier.ReadImage(body), 0);
   return S_OK;
 }
 

@@ -1,0 +1,173 @@
+// Several views of one part updated together: one after another, or with their
+// hidden-line computations side by side. Both ways must give the same views.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "QELDocument.h"
+#include "QELDrwInstanciate.h"
+#include "QELDrwUpdateViews.h"
+#include "QELDrwViewReads.h"
+#include "QELGenDrwTestView.h"
+#include "QELIDrawItem.h"
+#include "QELIGenerSpec.h"
+#include "QELIHlrView.h"
+#include "QELISketch.h"
+#include "QELListValQELIDrawItem_var.h"
+#include "QELMathPlane.h"
+#include "QELMathPoint2D.h"
+#include "QELPCurve.h"
+#include "QELPartFeatureDocument.h"
+
+namespace {
+
+// One generated item as a caller sees it: its edge letter and its curve's ends.
+struct ItemSummary {
+  char letter = 0;
+  QELMathPoint2D start, end;
+};
+
+QELIHlrView_var GeneratedOf(const QELIView_var& view) {
+  return QELIHlrView_var(DrwGeneratedView(view));
+}
+
+std::vector<ItemSummary> Summary(const QELIView_var& view) {
+  std::vector<ItemSummary> summary;
+  QELIHlrView_var generated = GeneratedOf(view);
+  if (!generated) return summary;
+  const QELListValQELIDrawItem_var items = generated->GetDrawItems();
+  for (int i = 1; i <= items.Size(); ++i) {
+    ItemSummary item{items[i]->GetEdgeType(), {}, {}};
+    if (QELPCurve* curve = items[i]->GetGeom()) {
+      double first = 0, last = 0;
+      curve->GetLimits(first, last);
+      item.start = curve->EvalUV(first);
+      item.end = curve->EvalUV(last);
+    }
+    summary.push_back(item);
+  }
+  return summary;
+}
+
+bool Near(const QELMathPoint2D& a, const QELMathPoint2D& b) {
+  return std::fabs(a.GetX() - b.GetX()) < 0.001 && std::fabs(a.GetY() - b.GetY()) < 0.001;
+}
+
+// A drawing of the shared part with its front, top, left and isometric views, hidden
+// lines on; none generated yet.
+class FourViews {
+ public:
+  explicit FourViews(const QELISpecObject_var& part) {
+    const QELMathDirection x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    const QELMathPlane planes[4] = {QELMathPlane(QELMathPoint(0, 0, 0), x, z),
+                                    QELMathPlane(QELMathPoint(0, 0, 0), x, y),
+                                    QELMathPlane(QELMathPoint(0, 0, 0), y, z),
+                                    QELMathPlane(QELMathPoint(0, 0, 0), QELMathDirection(1, -1, 0),
+                                                 QELMathDirection(-1, -1, 2))};
+    views.push_back(drawing.View());
+    for (int k = 1; k < 4; ++k) views.push_back(drawing.Sample().AddView(1, 100. * k, 100.));
+    for (int k = 0; k < 4; ++k) {
+      QELIGenerSpec_var spec = views[k]->GetGenerSpec();
+      spec->SetPlanProj(planes[k]);
+      spec->SetHiddenLinesMode(1);
+      views[k]->SetDoc(QELILinkableObject_var(part));
+    }
+  }
+  // The view's detail by a profile sketch without any curve: its cut cannot be made.
+  void AddDetailWithoutProfile(int k) {
+    QELISketch_var sketch(QELDrwInstanciate::Instanciate(
+        QELUnicodeString("Sketch"), nullptr, QELUnicodeString(), drawing.Sample().Container()));
+    const double o[3] = {0, 0, 1.5}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0};
+    ASSERT_EQ(sketch->SetAbsolutAxis(o, u, v), S_OK);
+    ASSERT_EQ(views[k]->GetGenerSpec()->AddDetail(sketch, views[(k + 1) % 4], 0), S_OK);
+  }
+
+  QELGenDrwTestView drawing{QELGenDrwTestView::Start::NotGenerated};
+  std::vector<QELIView_var> views;
+};
+
+class UpdateViewsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part = QELGenDrwTestPart("face_recognition_sample_part.stp");
+    ASSERT_TRUE(part);
+    partFeature = QELPartFeatureDocument::GetPart(part);
+  }
+  void TearDown() override {
+    partFeature = QELISpecObject_var();
+    if (part) part->Release();
+  }
+  QELDocument* part = nullptr;
+  QELISpecObject_var partFeature;
+};
+
+TEST_F(UpdateViewsTest, SideBySideGivesTheViewsOfTheSequentialUpdate) {
+  FourViews sequential(partFeature), sideBySide(partFeature);
+  ASSERT_EQ(QELDrwUpdateViews(sequential.views, true), S_OK);
+  std::vector<int> told;
+  ASSERT_EQ(QELDrwUpdateViews(sideBySide.views, false,
+                              [&told](int index, const QELIView_var&, int result, double) {
+                                EXPECT_EQ(result, 0);
+                                told.push_back(index);
+                              }),
+            S_OK);
+  EXPECT_EQ(told, (std::vector<int>{0, 1, 2, 3}));
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(GeneratedOf(sideBySide.views[k]));
+    EXPECT_EQ(GeneratedOf(sideBySide.views[k])->GetUpdateStatus(), 0);
+    const std::vector<ItemSummary> expected = Summary(sequential.views[k]);
+    const std::vector<ItemSummary> actual = Summary(sideBySide.views[k]);
+    ASSERT_GT(expected.size(), 0u);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(actual[i].letter, expected[i].letter) << "item " << i;
+      EXPECT_TRUE(Near(actual[i].start, expected[i].start)) << "item " << i;
+      EXPECT_TRUE(Near(actual[i].end, expected[i].end)) << "item " << i;
+    }
+  }
+}
+
+// A view already up to date keeps its items; the others are generated.
+TEST_F(UpdateViewsTest, UpToDateViewIsLeftAsItIs) {
+  FourViews sheet(partFeature);
+  ASSERT_EQ(sheet.views[1]->Update(QELBaseUnknown_var()), 0);
+  const QELListValQELIDrawItem_var before = GeneratedOf(sheet.views[1])->GetDrawItems();
+  ASSERT_GT(before.Size(), 0);
+  ASSERT_EQ(QELDrwUpdateViews(sheet.views, false), S_OK);
+  const QELListValQELIDrawItem_var after = GeneratedOf(sheet.views[1])->GetDrawItems();
+  ASSERT_EQ(after.Size(), before.Size());
+  for (int i = 1; i <= after.Size(); ++i) EXPECT_TRUE(after[i]->IsEqual(before[i])) << i;
+  for (int k : {0, 2, 3}) EXPECT_GT(GeneratedOf(sheet.views[k])->GetDrawItems().Size(), 0) << k;
+  // Nothing changed since: a second update leaves every view as it is.
+  const QELListValQELIDrawItem_var front = GeneratedOf(sheet.views[0])->GetDrawItems();
+  ASSERT_EQ(QELDrwUpdateViews(sheet.views, false), S_OK);
+  EXPECT_TRUE(GeneratedOf(sheet.views[0])->GetDrawItems()[1]->IsEqual(front[1]));
+}
+
+// A view whose generation fails is marked failed; the views after it still generate,
+// whichever way they are updated.
+TEST_F(UpdateViewsTest, FailingViewIsMarkedAndTheOthersGenerate) {
+  for (bool sequential : {true, false}) {
+    SCOPED_TRACE(sequential ? "sequential" : "side by side");
+    FourViews sheet(partFeature);
+    sheet.AddDetailWithoutProfile(1);
+    QELDrwUpdateViews(sheet.views, sequential);
+    ASSERT_TRUE(GeneratedOf(sheet.views[1]));
+    EXPECT_EQ(GeneratedOf(sheet.views[1])->GetUpdateStatus(), 1);
+    for (int k : {0, 2, 3}) {
+      EXPECT_EQ(GeneratedOf(sheet.views[k])->GetUpdateStatus(), 0) << k;
+      EXPECT_GT(GeneratedOf(sheet.views[k])->GetDrawItems().Size(), 0) << k;
+    }
+  }
+}
+
+TEST(UpdateViews, EmptyViewHandleUpdatesNothing) {
+  QELGenDrwTestView drawing{QELGenDrwTestView::Start::NotGenerated};
+  EXPECT_EQ(QELDrwUpdateViews({drawing.View(), QELIView_var()}, false), E_INVALIDARG);
+  EXPECT_FALSE(DrwGeneratedView(drawing.View()));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The sample program as built, run the way a user runs it: refused input, and the
+// sheet it draws of a shared STEP part.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "QELCell.h"
+#include "QELCurve.h"
+#include "QELGeoFactory.h"
+#include "QELGeoOperators.h"
+#include "QELStepFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  quoted += text;
+  quoted += "'";
+  return quoted;
+}
+
+class SampleProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _folder = fs::temp_directory_path() / ("qel_sample_" + std::to_string(::getpid()));
+    fs::create_directories(_folder);
+  }
+  void TearDown() override { fs::remove_all(_folder); }
+
+  ProgramRun Start(const std::string& arguments) {
+    const fs::path out = _folder / "stdout.txt", err = _folder / "stderr.txt";
+    const std::string command = std::string(QEL_SAMPLE_PROGRAM) + " " + arguments + " --output " +
+                                Quoted((_folder / "out").string()) + " >" + Quoted(out) + " 2>" +
+                                Quoted(err);
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+  }
+
+  fs::path _folder;
+};
+
+// Writes the bodies to a STEP file with the platform's writer.
+void WriteStep(const std::vector<QELBody*>& bodies, const fs::path& path) {
+  std::string error;
+  ASSERT_EQ(QELWriteSTEP(bodies, path.c_str(), error), S_OK) << error;
+}
+
+void WriteCurveOnly(const fs::path& path) {
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  QELWireOperator wire(factory, factory->CreateLine(QELMathPoint(0, 0, 0), QELMathPoint(50, 0, 0)),
+                       nullptr);
+  ASSERT_EQ(wire.Run(), S_OK);
+  WriteStep({wire.GetWire()}, path);
+  factory->Release();
+}
+
+// A box whose top face is left out: five faces that close no volume.
+void WriteBrokenSolid(const fs::path& path) {
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  std::vector<QELCell*> cells;
+  factory->CreateBox(QELMathPoint(0, 0, 0), 30, 20, 10)->GetAllCells(cells, 2);
+  std::vector<QELFace*> faces;
+  for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+    faces.push_back(static_cast<QELFace*>(cells[i]));
+  QELDynCreateShellBody shell(factory, faces, nullptr);
+  ASSERT_EQ(shell.Run(), S_OK);
+  WriteStep({shell.GetResult()}, path);
+  factory->Release();
+}
+
+TEST_F(SampleProgram, RefusesBadPartsWithMessageNamingTheFile) {
+  const fs::path textFile = _folder / "notes.stp", empty = _folder / "empty.stp";
+  const fs::path curve = _folder / "curve.stp", broken = _folder / "broken.stp";
+  std::ofstream(textFile) << "these are notes, not a model\n";
+  std::ofstream(empty).close();
+  WriteCurveOnly(curve);
+  WriteBrokenSolid(broken);
+  const struct {
+    fs::path file;
+    const char* problem;
+  } cases[] = {{_folder / "missing.stp", "does not exist"},
+               {textFile, ""},
+               {empty, "is empty"},
+               {curve, "no solid"},
+               {broken, "close no solid"}};
+  for (const auto& c : cases) {
+    ProgramRun run = Start(Quoted(c.file));
+    EXPECT_TRUE(run.exitCode > 0 && run.exitCode < 128) << c.file << " exit " << run.exitCode;
+    EXPECT_NE(run.err.find(c.file.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+  }
+}
+
+// A view of the printed tree: its name, item counts by letter and drawn box.
+struct PrintedView {
+  std::map<char, int> letters;
+  int items = 0;
+  double box[4] = {0, 0, 0, 0};
+  bool hasBox = false;
+};
+
+// The views of the first sheet of the first tree printed.
+std::map<std::string, PrintedView> FirstSheetViews(const std::string& out) {
+  std::map<std::string, PrintedView> views;
+  std::istringstream lines(out.substr(0, out.find("`-- Sheet.2")));
+  const std::regex name(R"(^  [|`]-- (\w+) view$)"), items(R"(, (\d+) items: (.*)$)");
+  const std::regex letter(R"((\w) (\d+))"),
+      box(R"(drawn box \(([-\d.]+), ([-\d.]+)\) - \(([-\d.]+), ([-\d.]+)\))");
+  std::string line, current;
+  std::smatch m;
+  while (std::getline(lines, line)) {
+    if (std::regex_search(line, m, name)) current = m[1];
+    if (current.empty()) continue;
+    PrintedView& view = views[current];
+    if (std::regex_search(line, m, items)) {
+      view.items = std::stoi(m[1]);
+      const std::string counts = m[2];
+      for (std::sregex_iterator i(counts.begin(), counts.end(), letter), end; i != end; ++i)
+        view.letters[(*i)[1].str()[0]] = std::stoi((*i)[2]);
+    }
+    if (std::regex_search(line, m, box)) {
+      for (int k = 0; k < 4; ++k) view.box[k] = std::stod(m[k + 1]);
+      view.hasBox = true;
+    }
+  }
+  return views;
+}
+
+bool Overlap(const double* a, const double* b) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+TEST_F(SampleProgram, DrawsFourGeneratedViewsOfSharedPartApartOnThePaper) {
+  ProgramRun run =
+      Start(Quoted(QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp") + " ISO");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::map<std::string, PrintedView> views = FirstSheetViews(run.out);
+  const char* names[] = {"Front", "Top", "Left", "Isometric"};
+  for (const char* name : names) {
+    EXPECT_GT(views[name].items, 0) << name;
+    ASSERT_TRUE(views[name].hasBox) << name;
+    const double* b = views[name].box;
+    EXPECT_TRUE(b[0] >= 0 && b[1] >= 0 && b[2] <= 420 && b[3] <= 297) << name;  // A3 ISO
+  }
+  EXPECT_GT(views["Front"].letters['c'], 0);
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      EXPECT_FALSE(Overlap(views[names[i]].box, views[names[j]].box)) << names[i] << names[j];
+  // First angle: the top view below the front view, the left view on its right.
+  EXPECT_LE(views["Top"].box[3], views["Front"].box[1]);
+  EXPECT_GE(views["Left"].box[0], views["Front"].box[2]);
+  // The drawing read back prints the same tree: views, placements, items by letter.
+  const std::size_t readBack = run.out.find("Read back from ");
+  ASSERT_NE(readBack, std::string::npos);
+  EXPECT_EQ(run.out.substr(run.out.find('\n', readBack) + 1), run.out.substr(0, readBack));
+  for (const char* extension : {".qeldrw", ".png", ".pdf", ".svg"})
+    EXPECT_TRUE(
+        fs::exists(_folder / "out" / (std::string("face_recognition_sample_part") + extension)))
+        << extension;
+  // On paper exactly the hidden items are dashed: one dashed path each.
+  std::ifstream svg(_folder / "out" / "face_recognition_sample_part.svg");
+  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  int dashed = 0;
+  for (std::size_t at = text.find("stroke-dasharray"); at != std::string::npos;
+       at = text.find("stroke-dasharray", at + 1))
+    ++dashed;
+  int hidden = 0;
+  for (const char* name : names) hidden += views[name].letters['c'];
+  EXPECT_EQ(dashed, hidden);
+}
+
+}  // namespace

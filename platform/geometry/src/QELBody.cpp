@@ -1,8 +1,10 @@
 // Bodies and cells over OpenCASCADE shapes.
 #include "QELCell.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -84,6 +86,7 @@ void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape,
   for (int d = 0; d < 4; ++d) oldCells[d].swap(data->cells[d]);
   data->index.Clear();
   data->shape = shape;
+  data->boxKnown = false;
   QELGeoFactory* factory = body->GetContainer();
   if (!shape.IsNull() && factory) {
     for (int d = 0; d < 4; ++d) {
@@ -118,17 +121,62 @@ void QELOccResetBody(QELBody* body, const TopoDS_Shape& shape,
     }
 }
 
+namespace {
+
+// The exact box of a shape. The optimal search costs seconds on shapes of hundreds of
+// curved faces; the box of an elementary surface's patch is exact already, so only
+// the other faces (and a shape without faces) are searched.
+Bnd_Box ExactBox(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  TopExp_Explorer faces(shape, TopAbs_FACE);
+  if (!faces.More()) {
+    BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+    return box;
+  }
+  for (; faces.More(); faces.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(faces.Current());
+    switch (BRepAdaptor_Surface(face, Standard_False).GetType()) {
+      case GeomAbs_Plane:
+      case GeomAbs_Cylinder:
+      case GeomAbs_Cone:
+      case GeomAbs_Sphere:
+      case GeomAbs_Torus: {
+        Bnd_Box patch;
+        BRepBndLib::Add(face, patch, Standard_False);
+        patch.SetGap(0.0);
+        box.Add(patch);
+        break;
+      }
+      default:
+        BRepBndLib::AddOptimal(face, box, Standard_False, Standard_False);
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
 // ---- QELTopObject ----
 HRESULT QELTopObject::GetBoundingBox(QELMathBox& box) const {
   box.SetToEmpty();
   const TopoDS_Shape& shape = QELOccShape(this);
   if (shape.IsNull()) return E_FAIL;
-  Bnd_Box b;
-  BRepBndLib::AddOptimal(shape, b, Standard_False, Standard_False);
-  if (b.IsVoid()) return E_FAIL;
-  double x0, y0, z0, x1, y1, z1;
-  b.Get(x0, y0, z0, x1, y1, z1);
-  box = QELMathBox(QELMathPoint(x0, y0, z0), QELMathPoint(x1, y1, z1));
+  const auto* body = dynamic_cast<const QELBody*>(this);
+  QELBody::Impl* kept = body ? body->GetImplData() : nullptr;
+  if (!kept || !kept->boxKnown) {
+    Bnd_Box b = ExactBox(shape);
+    if (b.IsVoid()) return E_FAIL;
+    double c[6];
+    b.Get(c[0], c[1], c[2], c[3], c[4], c[5]);
+    if (!kept) {
+      box = QELMathBox(QELMathPoint(c[0], c[1], c[2]), QELMathPoint(c[3], c[4], c[5]));
+      return S_OK;
+    }
+    std::copy(c, c + 6, kept->box);
+    kept->boxKnown = true;
+  }
+  const double* c = kept->box;
+  box = QELMathBox(QELMathPoint(c[0], c[1], c[2]), QELMathPoint(c[3], c[4], c[5]));
   return S_OK;
 }
 

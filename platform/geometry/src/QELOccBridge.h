@@ -67,6 +67,10 @@ struct QELCell::Impl {
 
 struct QELBody::Impl {
   TopoDS_Shape shape;
+  // The exact box of the shape, computed once: it costs seconds on large bodies with
+  // many curved faces, and every view of the body asks for it.
+  bool boxKnown = false;
+  double box[6] = {0, 0, 0, 0, 0, 0};
   std::vector<QELCell*> cells[4];  // by dimension, in exploration order
   NCollection_DataMap<TopoDS_Shape, QELCell*, TopTools_ShapeMapHasher> index;
 };

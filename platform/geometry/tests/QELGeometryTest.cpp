@@ -280,8 +280,21 @@ TEST_F(FactoryFixture, SkinsInterDiffAndWireSplitting) {
   std::vector<QELCell*> edges;
   wire->GetAllCells(edges, 1);
   ULONG lastTag = edges.back()->GetPersistentTag();
+  QELMathBox before, after;
+  ASSERT_EQ(wire->GetBoundingBox(before), S_OK);  // kept by the body from here on
   ASSERT_EQ(topo.DestroyEdge(static_cast<QELEdge*>(edges[0])), S_OK);
   EXPECT_EQ(wire->GetNbCells(1), 4);
+  // The kept box follows the body's new shape: the box of its remaining edges.
+  QELMathBox remaining;
+  for (QELCell* edge : Cells(wire, 1)) {
+    QELMathBox one;
+    ASSERT_EQ(edge->GetBoundingBox(one), S_OK);
+    remaining.AddInside(one);
+  }
+  ASSERT_EQ(wire->GetBoundingBox(after), S_OK);
+  EXPECT_NEAR(after.GetLow().DistanceTo(remaining.GetLow()), 0.0, 1e-6);
+  EXPECT_NEAR(after.GetHigh().DistanceTo(remaining.GetHigh()), 0.0, 1e-6);
+  EXPECT_GT(before.GetLow().DistanceTo(after.GetLow()) + before.GetHigh().DistanceTo(after.GetHigh()), 1e-3);
   EXPECT_EQ(factory->FindObjectFromTag(lastTag), edges.back());
   EXPECT_EQ(topo.SplitWire(nullptr, nullptr, count, locations), E_INVALIDARG);
   // A loop that does not close cannot make a skin.

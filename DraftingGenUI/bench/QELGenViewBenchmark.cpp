@@ -15,12 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "QELBenchHiddenLines.h"
 #include "QELDocument.h"
 #include "QELDrwSampleDrawing.h"
 #include "QELDrwViewReads.h"
-#include "QELGeoFactory.h"
-#include "QELHLRComputer.h"
-#include "QELHLRResultBrowser.h"
 #include "QELIGenerSpec.h"
 #include "QELIHlrView.h"
 #include "QELIPrtPart.h"
@@ -28,8 +26,6 @@
 #include "QELIView.h"
 #include "QELListValQELIDrawItem_var.h"
 #include "QELMathPlane.h"
-#include "QELPCurve.h"
-#include "QELSurface.h"
 #include "QELPartFeatureDocument.h"
 #include "QELTrace.h"
 
@@ -57,43 +53,12 @@ struct Result {
   long pieces = 0;
 };
 
-// The platform alone: every body into the computer, the result on the view plane,
-// each visible and hidden piece read with its curve and provenance.
+// The platform alone, as the baseline.
 Result BareComputer(const std::vector<QELBody*>& bodies, const Direction& direction) {
   Result result;
   auto t0 = Clock::now();
-  auto* computer = new QELHLRComputer();
-  computer->SetOutputHiddenLines();
-  computer->SetViewParameters(direction.sight);
-  computer->SetUpVector(direction.up.AsVector());
-  std::vector<int> ids;
-  for (QELBody* body : bodies) ids.push_back(computer->AddBody(body));
-  computer->Compute();
-  QELHLRResultBrowser* browser = computer->GetResult();
-  QELMathDirection right, top, normal;
-  computer->GetViewFrame(right, top, normal);
-  auto* output = new QELGeoFactory();
-  QELPlane* plane = output->CreatePlane(QELMathPlane(QELMathPoint(0, 0, 0), right, top));
-  browser->SetOutput(output, plane);
-  double sum = 0.0;  // keeps the reads from being optimised away
-  if (browser->Build() == 1)
-    for (int id : ids) {
-      browser->SelectBody(id);
-      if (!browser->HasCurrent()) continue;
-      do {
-        do {
-          double first, last;
-          QELPCurve* curve = browser->GetResultPCurve(first, last);
-          sum += curve->EvalUV(last).GetX() + browser->GetVisibility() + browser->GetCountFaces() +
-                 (browser->GetGeometry3D() ? 1 : 0);
-          ++result.pieces;
-        } while (browser->NextPiece());
-      } while (browser->NextEdge());
-    }
-  result.seconds = Since(t0) + (sum == -1.0 ? 1 : 0);
-  computer->ReleaseResult();
-  computer->Release();
-  output->Release();
+  result.pieces = QELBenchHiddenLines(bodies, nullptr, direction.sight, direction.up);
+  result.seconds = Since(t0);
   return result;
 }
 

@@ -17,19 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "QELBenchHiddenLines.h"
 #include "QELBenchPlate.h"
 #include "QELCell.h"
 #include "QELDocument.h"
 #include "QELDrwRenderSheet.h"
 #include "QELDrwSampleSheet.h"
 #include "QELGeoFactory.h"
-#include "QELHLRComputer.h"
-#include "QELHLRResultBrowser.h"
 #include "QELIPrtPart.h"
-#include "QELPCurve.h"
 #include "QELPartFeatureDocument.h"
 #include "QELStepFile.h"
-#include "QELSurface.h"
 
 namespace {
 
@@ -53,40 +50,6 @@ const Direction Directions[4] = {{QELMathDirection(0, 1, 0), QELMathDirection(0,
                                  {QELMathDirection(0, 0, -1), QELMathDirection(0, 1, 0)},
                                  {QELMathDirection(1, 0, 0), QELMathDirection(0, 0, 1)},
                                  {QELMathDirection(-1, 1, -1), QELMathDirection(0, 0, 1)}};
-
-// The computer alone on one direction: hidden lines on, the result built on the view
-// plane and every piece read.
-long BareView(const std::vector<QELBody*>& bodies, const Direction& direction) {
-  auto* computer = new QELHLRComputer();
-  computer->SetOutputHiddenLines();
-  computer->SetViewParameters(direction.sight);
-  computer->SetUpVector(direction.up.AsVector());
-  std::vector<int> ids;
-  for (QELBody* body : bodies) ids.push_back(computer->AddBody(body));
-  computer->Compute();
-  QELHLRResultBrowser* browser = computer->GetResult();
-  QELMathDirection right, top, normal;
-  computer->GetViewFrame(right, top, normal);
-  auto* output = new QELGeoFactory();
-  browser->SetOutput(output, output->CreatePlane(QELMathPlane(QELMathPoint(0, 0, 0), right, top)));
-  long pieces = 0;
-  if (browser->Build() == 1)
-    for (int id : ids) {
-      browser->SelectBody(id);
-      if (!browser->HasCurrent()) continue;
-      do {
-        do {
-          double first, last;
-          browser->GetResultPCurve(first, last);
-          pieces += browser->GetVisibility() >= 0 ? 1 : 0;
-        } while (browser->NextPiece());
-      } while (browser->NextEdge());
-    }
-  computer->ReleaseResult();
-  computer->Release();
-  output->Release();
-  return pieces;
-}
 
 std::vector<QELBody*> BodiesOf(QELDocument* part) {
   QELListValQELBaseUnknown_var held;
@@ -122,7 +85,7 @@ int Measure(const char* name, const std::string& step, bool sequential) {
   const std::vector<QELBody*> bodies = BodiesOf(part);
   auto t0 = Clock::now();
   long pieces = 0;
-  for (const Direction& direction : Directions) pieces += BareView(bodies, direction);
+  for (const Direction& direction : Directions) pieces += QELBenchHiddenLines(bodies, nullptr, direction.sight, direction.up);
   const double bare = Since(t0);
   double slowest = 0;
   const std::string png =

@@ -195,4 +195,19 @@ TEST_F(SampleProgram, DrawsFourGeneratedViewsOfSharedPartApartOnThePaper) {
   EXPECT_EQ(dashed, hidden);
 }
 
+// An assembly's solids all reach the views: every view of the first sheet draws items
+// of several of them.
+TEST_F(SampleProgram, DrawsItemsOfSeveralSolidsOfAnAssemblyInEveryView) {
+  ProgramRun run = Start(Quoted(QEL_TEST_DATA_DIR "/models/as1-oc-214.stp"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string first = run.out.substr(0, run.out.find("`-- Sheet.2"));
+  const std::regex generated(R"(type \d+ \((front|top|left|isometric)\), \d+ items.*\(from (\d+) solids\))");
+  int views = 0;
+  for (std::sregex_iterator it(first.begin(), first.end(), generated), end; it != end; ++it) {
+    ++views;
+    EXPECT_GT(std::stoi((*it)[2]), 1) << (*it)[0];
+  }
+  EXPECT_EQ(views, 4);
+}
+
 }  // namespace

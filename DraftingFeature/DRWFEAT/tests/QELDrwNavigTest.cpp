@@ -38,8 +38,16 @@ class DrwNavigTestScripting : public QELBaseUnknown {
   HRESULT GetItem(BSTR, QELBaseDispatch**) { return E_NOTIMPL; }
 #define DRW_NAVIG_SLOT(n) \
   HRESULT Slot##n() { return E_NOTIMPL; }
-  DRW_NAVIG_SLOT(00) DRW_NAVIG_SLOT(01) DRW_NAVIG_SLOT(02) DRW_NAVIG_SLOT(03) DRW_NAVIG_SLOT(04)
-  DRW_NAVIG_SLOT(05) DRW_NAVIG_SLOT(06) DRW_NAVIG_SLOT(07) DRW_NAVIG_SLOT(08) DRW_NAVIG_SLOT(09)
+  HRESULT get_X(double*) { return E_NOTIMPL; }
+  HRESULT put_X(double) { return E_NOTIMPL; }
+  HRESULT get_Y(double*) { return E_NOTIMPL; }
+  HRESULT put_Y(double) { return E_NOTIMPL; }
+  HRESULT get_Scale(double*) { return E_NOTIMPL; }
+  HRESULT put_Scale(double) { return E_NOTIMPL; }
+  HRESULT get_Angle(double*) { return E_NOTIMPL; }
+  HRESULT put_Angle(double) { return E_NOTIMPL; }
+  HRESULT GetGenerativeBehavior(QELIAGenerativeViewBehavior**) { return E_NOTIMPL; }
+  DRW_NAVIG_SLOT(09)
   DRW_NAVIG_SLOT(10) DRW_NAVIG_SLOT(11) DRW_NAVIG_SLOT(12) DRW_NAVIG_SLOT(13) DRW_NAVIG_SLOT(14)
   DRW_NAVIG_SLOT(15) DRW_NAVIG_SLOT(16) DRW_NAVIG_SLOT(17) DRW_NAVIG_SLOT(18)
 #undef DRW_NAVIG_SLOT

@@ -4,12 +4,15 @@
 
 #include "QELIADocument.h"
 
+class QELIADrawingSheets;
+
 QEL_DEFINE_IID(QELIADrawingDocument, "45273330-301C-11D1-AC6E-0060975414DB");
 
 class QELIADrawingDocument : public QELIADocument {
   QEL_DECLARE_INTERFACE(QELIADrawingDocument, QELIADocument)
-  // Operations named by the application's scripting definitions; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
+  // The drawing's sheets, one reference for the caller.
+  virtual HRESULT GetSheets(QELIADrawingSheets** sheets) = 0;
+  // Further operations of the application, not named yet, keep their slots.
   virtual HRESULT Slot01() = 0;
   virtual HRESULT Slot02() = 0;
   virtual HRESULT Slot03() = 0;

@@ -4,13 +4,17 @@
 
 #include "QELIABase.h"
 
+class QELIADrawingViews;
+
 QEL_DEFINE_IID(QELIADrawingSheet, "709EA690-301C-11D1-AC6E-0060975414DB");
 
 class QELIADrawingSheet : public QELIABase {
   QEL_DECLARE_INTERFACE(QELIADrawingSheet, QELIABase)
-  // Operations named by the application's scripting definitions; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
-  virtual HRESULT Slot01() = 0;
+  // The sheet's views, one reference for the caller.
+  virtual HRESULT GetViews(QELIADrawingViews** views) = 0;
+  // Updates the views of the sheet that are not up to date.
+  virtual HRESULT Update() = 0;
+  // Further operations of the application, not named yet, keep their slots.
   virtual HRESULT Slot02() = 0;
   virtual HRESULT Slot03() = 0;
   virtual HRESULT Slot04() = 0;

@@ -4,12 +4,15 @@
 
 #include "QELIACollection.h"
 
+class QELIADrawingSheet;
+
 QEL_DEFINE_IID(QELIADrawingSheets, "8144FF40-3347-11D1-AC6F-0060975414DB");
 
 class QELIADrawingSheets : public QELIACollection {
   QEL_DECLARE_INTERFACE(QELIADrawingSheets, QELIACollection)
-  // Operations named by the application's scripting definitions; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
+  // The active sheet, one reference for the caller; E_FAIL and null when none.
+  virtual HRESULT GetActiveSheet(QELIADrawingSheet** sheet) = 0;
+  // Further operations of the application, not named yet, keep their slots.
   virtual HRESULT Slot01() = 0;
   virtual HRESULT Slot02() = 0;
   virtual HRESULT Slot03() = 0;

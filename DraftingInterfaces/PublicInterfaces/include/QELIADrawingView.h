@@ -4,20 +4,24 @@
 
 #include "QELIABase.h"
 
+class QELIAGenerativeViewBehavior;
+
 QEL_DEFINE_IID(QELIADrawingView, "D11EB5C8-340D-11D1-A264-0000F87546A1");
 
 class QELIADrawingView : public QELIABase {
   QEL_DECLARE_INTERFACE(QELIADrawingView, QELIABase)
-  // Operations named by the application's scripting definitions; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
-  virtual HRESULT Slot01() = 0;
-  virtual HRESULT Slot02() = 0;
-  virtual HRESULT Slot03() = 0;
-  virtual HRESULT Slot04() = 0;
-  virtual HRESULT Slot05() = 0;
-  virtual HRESULT Slot06() = 0;
-  virtual HRESULT Slot07() = 0;
-  virtual HRESULT Slot08() = 0;
+  // Position of the view's origin on the sheet, scale and angle (radians).
+  virtual HRESULT get_X(double* x) = 0;
+  virtual HRESULT put_X(double x) = 0;
+  virtual HRESULT get_Y(double* y) = 0;
+  virtual HRESULT put_Y(double y) = 0;
+  virtual HRESULT get_Scale(double* scale) = 0;
+  virtual HRESULT put_Scale(double scale) = 0;
+  virtual HRESULT get_Angle(double* angle) = 0;
+  virtual HRESULT put_Angle(double angle) = 0;
+  // One reference for the caller.
+  virtual HRESULT GetGenerativeBehavior(QELIAGenerativeViewBehavior** behavior) = 0;
+  // Further operations of the application, not named yet, keep their slots.
   virtual HRESULT Slot09() = 0;
   virtual HRESULT Slot10() = 0;
   virtual HRESULT Slot11() = 0;

@@ -242,21 +242,7 @@ QELISheet_var QELDrwSampleSheet::NewSheet() {
 }
 
 QELIView_var QELDrwSampleSheet::AddView(int type, double x, double y) {
-  QELIDftViewMakeUp* makeUp = nullptr;
-  if (FAILED(
-          _factory->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp))))
-    return {};
-  QELIView* made = nullptr;
-  QELIView_var view;
-  if (SUCCEEDED(makeUp->GetView(made)) && made) {
-    view = QELIView_var(made, QELAdopt);
-    view->SetViewType(type);
-  }
-  makeUp->SetPosition(x, y);
-  makeUp->SetScale(_scale);
-  _sheet->AddViewMakeUp(makeUp, 1);
-  makeUp->Release();
-  return view;
+  return QELDrwAddPlacedView(_factory, _sheet, type, x, y, _scale);
 }
 
 HRESULT QELDrwSampleSheet::AddViews(const QELISpecObject_var& part) {

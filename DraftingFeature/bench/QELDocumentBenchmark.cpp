@@ -192,19 +192,9 @@ bool BenchDrawing::MakeSheets() {
 }
 
 bool BenchDrawing::AddView(QELISheet* sheet, int type, double x, double y) {
-  QELIDftViewMakeUp* makeUp = nullptr;
-  if (FAILED(_factory->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp))))
-    return false;
-  QELIView* made = nullptr;
-  if (SUCCEEDED(makeUp->GetView(made)) && made) {
-    _views.emplace_back(made, QELAdopt);
-    _views.back()->SetViewType(type);
-  }
-  makeUp->SetPosition(x, y);
-  makeUp->SetScale(0.5);
-  sheet->AddViewMakeUp(makeUp, 1);
-  makeUp->Release();
-  return made != nullptr;
+  QELIView_var view = QELDrwAddPlacedView(_factory, sheet, type, x, y, 0.5);
+  if (view) _views.push_back(view);
+  return static_cast<bool>(view);
 }
 
 // A generated-dimension record rooted on a view with singular elements on others, and

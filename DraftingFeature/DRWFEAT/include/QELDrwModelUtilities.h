@@ -11,6 +11,7 @@
 #include "QELVar.h"
 
 class QELIDftViewMakeUp;
+class QELIDrwFactory;
 class QELISheet;
 class QELI2DDetail;
 class QELPathElement;
@@ -21,6 +22,11 @@ HRESULT QELCreatePathElem(QELBaseUnknown_var& object, QELPathElement*& path);
 
 // S_OK and the view's make-up with one reference for the caller, or E_FAIL and null.
 HRESULT QELFindViewMakeUp(QELIView_var& view, QELIDftViewMakeUp*& makeUp);
+// A new view of that type made by the drawing factory with its make-up, placed on the
+// sheet at (x, y) with that scale; empty, with nothing left on the sheet, when the
+// factory cannot make it or the sheet refuses it.
+QELIView_var QELDrwAddPlacedView(QELIDrwFactory* factory, QELISheet* sheet, int type, double x,
+                                 double y, double scale);
 
 // E_FAIL when the view has no make-up or the make-up no father; otherwise S_OK, and
 // sheet receives the father as a sheet (null when it is not one), with a reference.

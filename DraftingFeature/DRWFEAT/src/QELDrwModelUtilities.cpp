@@ -8,6 +8,7 @@
 #include "QELIDescendants.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrwAccessContainer.h"
+#include "QELIDrwFactory.h"
 #include "QELIDrwSubscriber.h"
 #include "QELIModelEvents.h"
 #include "QELISheet.h"
@@ -171,6 +172,26 @@ HRESULT QELFindSheetFromView(QELIView_var& view, QELISheet*& sheet) {
   father->QueryInterface(IID_QELISheet, reinterpret_cast<void**>(&sheet));
   father->Release();
   return S_OK;
+}
+
+QELIView_var QELDrwAddPlacedView(QELIDrwFactory* factory, QELISheet* sheet, int type, double x,
+                                 double y, double scale) {
+  QELIDftViewMakeUp* makeUp = nullptr;
+  if (!factory || !sheet ||
+      FAILED(factory->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp))) ||
+      !makeUp)
+    return {};
+  QELIView* made = nullptr;
+  QELIView_var view;
+  if (SUCCEEDED(makeUp->GetView(made)) && made) {
+    view = QELIView_var(made, QELAdopt);
+    view->SetViewType(type);
+  }
+  makeUp->SetPosition(x, y);
+  makeUp->SetScale(scale);
+  if (view && FAILED(sheet->AddViewMakeUp(makeUp, 1))) view = QELIView_var();
+  makeUp->Release();
+  return view;
 }
 
 HRESULT QELCommitMatrixModification(QELIView_var& view) {

@@ -83,21 +83,7 @@ QELISpecObject_var QELDrwSampleDrawing::Format(const char* name) const {
 }
 
 QELIView_var QELDrwSampleDrawing::AddView(int type, double x, double y, double scale, QELISheet* sheet) {
-  QELISheet* target = sheet ? sheet : static_cast<QELISheet*>(_sheet);
-  QELIDftViewMakeUp* makeUp = nullptr;
-  if (!target || FAILED(_factory->CreateViewWithMakeUp(IID_QELIDftViewMakeUp, reinterpret_cast<void**>(&makeUp))))
-    return {};
-  QELIView* made = nullptr;
-  QELIView_var view;
-  if (SUCCEEDED(makeUp->GetView(made)) && made) {
-    view = QELIView_var(made, QELAdopt);
-    view->SetViewType(type);
-  }
-  makeUp->SetPosition(x, y);
-  makeUp->SetScale(scale);
-  target->AddViewMakeUp(makeUp, 1);
-  makeUp->Release();
-  return view;
+  return QELDrwAddPlacedView(_factory, sheet ? sheet : static_cast<QELISheet*>(_sheet), type, x, y, scale);
 }
 
 QELIDftViewMakeUp* QELDrwSampleDrawing::MakeUpOf(const QELIView_var& view) const {

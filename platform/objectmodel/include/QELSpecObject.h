@@ -153,6 +153,13 @@ class QELSpecObject : public QELBaseUnknown {
   QELContainer* Container() const { return _container; }
   QELSpecObject* StartUp() const { return _startUp; }
   bool IsRemoved() const { return _removed; }
+  // Recording of this feature's changes in the current transaction: UnSetUndo turns it
+  // off until the matching SetUndo (they nest); on for a new feature.
+  void UnSetUndo() { ++_undoOff; }
+  void SetUndo() {
+    if (_undoOff > 0) --_undoOff;
+  }
+  int IsUndoSet() const { return _undoOff == 0 ? 1 : 0; }
   // The feature behind any interface of it; null for anything else.
   static QELSpecObject* FromObject(const QELBaseUnknown* object);
 
@@ -195,8 +202,11 @@ class QELSpecObject : public QELBaseUnknown {
   int _upToDate = 0;
   int _stamp = NextStamp();
   bool _removed = false;
+  int _undoOff = 0;
 
   friend class QELContainer;
+  // The transaction records take changes back and make them again.
+  friend class QELSpecChanges;
   // Saving and reading go through the stored values as they are (unset positions
   // included) and give them back without notifications.
   friend class QELDocumentWriter;

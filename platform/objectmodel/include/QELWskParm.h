@@ -121,6 +121,8 @@ class QELWskParm : public QELBaseUnknown {
   void RemoveListener(Listener* listener);
 
  private:
+  // The transaction records take values back and give them again.
+  friend class QELSpecChanges;
   HRESULT Fail(const QELUnicodeString& reason);
   void SetReal(double stored);
   void SetText(const QELUnicodeString& text);

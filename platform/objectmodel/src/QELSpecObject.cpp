@@ -15,6 +15,7 @@
 #include "QELISpecAttrKey.h"
 #include "QELISpecObject.h"
 #include "QELNotification.h"
+#include "QELSpecChanges.h"
 #include "QELWskParm.h"
 #include "TIE_LifeCycleObject.h"
 #include "TIE_QELILinkableObject.h"
@@ -109,6 +110,7 @@ QELSpecObject::QELSpecObject(const char* type, const QELUnicodeString& name,
     for (const Attribute& a : _startUp->_attributes) Add(a.key);
   }
   if (_container && FAILED(_container->AddMember(this))) _container = nullptr;
+  if (_startUp && _container) QELSpecChanges::Created(this);
 }
 
 QELSpecObject::~QELSpecObject() {
@@ -200,6 +202,7 @@ void QELSpecObject::remove(int mode) {
   // subscriber of the deletion raises and the removal stops there.
   QELBaseUnknown_var keepAlive(static_cast<QELBaseUnknown*>(this));
   if (mode == 0) Send(this, new QELDelete(this));
+  QELSpecChanges::Removing(this);
   _removed = true;
   // Components go with their father; references and externals are let go.
   std::vector<Attribute> attributes;
@@ -309,17 +312,14 @@ HRESULT QELSpecObject::UnsetValue(QELISpecAttrKey* key, int position) {
   Attribute* a = Find(key);
   if (!a || _removed) return E_INVALIDARG;
   int size = static_cast<int>(a->values.size());
+  bool list = a->key->IsList();
+  if (list ? position < 0 || position > size : position != 0 && position != 1) return E_INVALIDARG;
+  QELSpecChanges::AttributeChanging(this, *a);
   std::vector<Value> gone;
-  if (!a->key->IsList()) {
-    if (position != 0 && position != 1) return E_INVALIDARG;
-    gone.push_back(std::exchange(a->values[0], Value{}));
-  } else if (position == 0) {
+  if (list && position == 0)
     gone.swap(a->values);
-  } else if (position >= 1 && position <= size) {
-    gone.push_back(std::exchange(a->values[position - 1], Value{}));
-  } else {
-    return E_INVALIDARG;
-  }
+  else
+    gone.push_back(std::exchange(a->values[list ? position - 1 : 0], Value{}));
   const Attribute copy{a->holder, a->key, {}};
   for (Value& v : gone) Drop(copy, v);
   Modified();
@@ -332,6 +332,7 @@ HRESULT QELSpecObject::RemoveValue(QELISpecAttrKey* key, int position) {
   if (!a->key->IsList()) return UnsetValue(key, position);
   int size = static_cast<int>(a->values.size());
   if (position < 1 || position > size) return E_INVALIDARG;
+  QELSpecChanges::AttributeChanging(this, *a);
   Value gone = std::move(a->values[position - 1]);
   a->values.erase(a->values.begin() + (position - 1));
   const Attribute copy{a->holder, a->key, {}};
@@ -344,6 +345,7 @@ HRESULT QELSpecObject::Write(QELISpecAttrKey* key, Value value, int position, QE
                              bool insert) {
   Attribute* a = Find(key);
   if (!a || _removed || !Fits(a->key->ValueKind(), kind)) return E_INVALIDARG;
+  QELSpecChanges::AttributeChanging(this, *a);
   HRESULT hr = Store(*a, std::move(value), position, insert);
   if (SUCCEEDED(hr)) Modified();
   return hr;
@@ -409,6 +411,7 @@ void QELSpecObject::Detach(QELSpecObject* component) {
     for (size_t i = 0; i < a.values.size(); ++i) {
       auto* handle = std::get_if<QELBaseUnknown_var>(&a.values[i]);
       if (!handle || static_cast<QELBaseUnknown*>(*handle) != component) continue;
+      QELSpecChanges::AttributeChanging(this, a);
       Value gone = std::move(a.values[i]);
       if (a.key->IsList())
         a.values.erase(a.values.begin() + static_cast<std::ptrdiff_t>(i));

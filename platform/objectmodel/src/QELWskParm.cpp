@@ -10,6 +10,7 @@
 #include "QELISpecObject.h"
 #include "QELNotification.h"
 #include "QELParmDictionary.h"
+#include "QELSpecChanges.h"
 #include "QELSpecObject.h"
 
 QEL_IMPLEMENT_CLASS(QELWskParm, QELBaseUnknown, Implementation, "LiteralFeatures")
@@ -163,6 +164,7 @@ void QELWskParm::Changed() {
 void QELWskParm::SetReal(double stored) {
   _error = QELUnicodeString();
   if (stored == _real) return;
+  QELSpecChanges::Valuating(this);
   _real = stored;
   Changed();
 }
@@ -170,6 +172,7 @@ void QELWskParm::SetReal(double stored) {
 void QELWskParm::SetText(const QELUnicodeString& text) {
   _error = QELUnicodeString();
   if (text.ToUTF8() == _text.ToUTF8()) return;
+  QELSpecChanges::Valuating(this);
   _text = text;
   Changed();
 }

@@ -24,6 +24,8 @@ class QELOtherDocumentAgent;
 class QELPathElement;
 class QELPathElementAgent;
 class QELStateCommand;
+class QELTopObject;
+class QELDocument;
 
 class QELCommandHarness {
  public:
@@ -57,6 +59,15 @@ class QELCommandHarness {
   // agent was valued.
   int OtherDocPick(QELOtherDocumentAgent* agent, QELPathElement* path, int modifier = 0,
                    QELFrmEditor* editor = nullptr);
+  // Picks in the 3D window of a part document (QEL3DPickWindow): on one of its bodies
+  // or on a face, an edge or a vertex of one. The path then values the agent as Pick
+  // does, or is picked in the sub-command of the other-document agent as OtherDocPick
+  // does; with an editor, that editor is activated in the frame's current layout first
+  // (which tells the editor-activated callbacks) and stays current. 0 when the pick is
+  // not on the part or the agent did not take it.
+  int Pick3D(QELPathElementAgent* agent, QELDocument* part, QELTopObject* picked, int modifier = 0);
+  int OtherDocPick3D(QELOtherDocumentAgent* agent, QELDocument* part, QELTopObject* picked,
+                     int modifier = 0, QELFrmEditor* editor = nullptr);
   // A notification from a source, offered to the listening agents of the running
   // commands, the last started first: 1 when one took it.
   int Send(QELCommand* source, QELNotification* notification);

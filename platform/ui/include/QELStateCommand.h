@@ -12,6 +12,14 @@
 // undo. A command that ends on its own (not held) gets the platform's end-of-command
 // call (Cancel), leaves one step in the current editor's undo engine when it made undo
 // steps, and asks for its delayed destruction.
+//
+// The model changes a transition makes (its action, the leave action, entering the
+// target) are recorded in a feature transaction that its undo step keeps: undo runs the
+// action's undo (its undo member sees the model as the action left it), then takes the
+// changes back; redo makes the changes again, then runs the action's redo (a redo
+// member, or the action in redo mode, which then leaves the model work to the
+// transaction). The editor step of an ended command takes back and makes again the
+// changes of all its steps (UndoEditorStep, RedoEditorStep).
 #pragma once
 
 #include <memory>
@@ -22,7 +30,9 @@
 #include "QELDialogAgent.h"
 
 class QELDiaAction;
+class QELDiaNoEngine;
 class QELDialogState;
+class QELSpecTransaction;
 class QELDialogTransition;
 class QELStateCondition;
 
@@ -126,6 +136,15 @@ class QELStateCommand : public QELDialogAgent {
   unsigned long GetSerial() const { return _serial; }
   static int IsAlive(const QELStateCommand* command, unsigned long serial = 0);
 
+  // The editor steps ended commands left in that undo engine: undo takes back the model
+  // changes of the last step done (of all its transitions, newest first), redo makes
+  // those of the last step undone again; 1 when there was one. Commands ending while a
+  // manual block is open make one step together, as in the undo engine. Forget lets go
+  // of an engine's steps (before the engine dies, or when its history is emptied).
+  static int UndoEditorStep(const QELDiaNoEngine* engine);
+  static int RedoEditorStep(const QELDiaNoEngine* engine);
+  static void ForgetEditorSteps(const QELDiaNoEngine* engine);
+
  protected:
   // Whether ending on its own leaves a step in the editor's undo engine (default 1).
   void SetEditorStepAtEnd(int leave) { _editorStepAtEnd = leave != 0; }
@@ -136,6 +155,7 @@ class QELStateCommand : public QELDialogAgent {
     QELStateCommand* command;
     unsigned long serial;
     QELDialogTransition* transition;
+    std::shared_ptr<QELSpecTransaction> changes;  // the model changes it made
   };
 
   void OnAgentValued(QELDialogAgent* agent);
@@ -147,6 +167,7 @@ class QELStateCommand : public QELDialogAgent {
   void OfferSelection(QELDialogState* state);
   void EndDialog();
   void FinishOnItsOwn();
+  void LeaveEditorStep();
   void Stop();
   void ForgetAgent(const QELDialogAgent* agent);
   bool IsHeld() const;

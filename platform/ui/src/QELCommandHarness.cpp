@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "QEL3DPickWindow.h"
 #include "QELApplication.h"
 #include "QELCommandFactory.h"
 #include "QELFrmEditor.h"
+#include "QELFrmLayout.h"
 #include "QELIndicationAgent.h"
 #include "QELMultiDocumentCommand.h"
 #include "QELOtherDocumentAgent.h"
+#include "QELPathElement.h"
 #include "QELPathElementAgent.h"
 #include "QELStateCommand.h"
 #include "QELString.h"
@@ -98,6 +101,33 @@ int QELCommandHarness::OtherDocPick(QELOtherDocumentAgent* agent, QELPathElement
   if (editor) QELFrmEditor::SetCurrentEditor(previous);
   Observe();
   return picked && agent->IsOutputSet() ? 1 : 0;
+}
+
+namespace {
+// The path of a pick in a part's window, released when the pick is over.
+struct PickedPath {
+  explicit PickedPath(QELPathElement* held) : path(held) {}
+  ~PickedPath() {
+    if (path) path->Release();
+  }
+  PickedPath(const PickedPath&) = delete;
+  PickedPath& operator=(const PickedPath&) = delete;
+  QELPathElement* path;
+};
+}  // namespace
+
+int QELCommandHarness::Pick3D(QELPathElementAgent* agent, QELDocument* part, QELTopObject* picked,
+                              int modifier) {
+  PickedPath picking(QEL3DPickWindow::MakePath(part, picked));
+  return agent && picking.path ? Pick(agent, picking.path, modifier) : 0;
+}
+
+int QELCommandHarness::OtherDocPick3D(QELOtherDocumentAgent* agent, QELDocument* part,
+                                      QELTopObject* picked, int modifier, QELFrmEditor* editor) {
+  PickedPath picking(QEL3DPickWindow::MakePath(part, picked));
+  if (!agent || !picking.path) return 0;
+  if (editor) QELFrmLayout::GetCurrentLayout()->ActivateEditor(editor);
+  return OtherDocPick(agent, picking.path, modifier);
 }
 
 template <class Source>

@@ -11,6 +11,7 @@
 #include "QELDialogTransition.h"
 #include "QELFrmEditor.h"
 #include "QELNotification.h"
+#include "QELSpecTransaction.h"
 #include "QELStateCondition.h"
 
 QEL_IMPLEMENT_CLASS(QELStateCommand, QELDialogAgent, Implementation, "DialogEngine")
@@ -24,6 +25,38 @@ std::map<const QELStateCommand*, unsigned long>& LiveCommands() {
   return *live;
 }
 unsigned long nextSerial = 1;
+
+// The model changes of the transitions of one ended command (or of the commands that
+// ended within one manual block), oldest first.
+struct EditorStep {
+  std::vector<std::shared_ptr<QELSpecTransaction>> changes;
+  bool inBlock;
+  std::size_t engineSteps;  // the undo engine's step count when it was made
+};
+struct EditorHistory {
+  std::vector<EditorStep> done;
+  std::vector<EditorStep> undone;
+};
+// Never destroyed, as LiveCommands: features kept aside must not die after the
+// statics they tell of their end.
+std::map<const QELDiaNoEngine*, EditorHistory>& EditorHistories() {
+  static auto* histories = new std::map<const QELDiaNoEngine*, EditorHistory>;
+  return *histories;
+}
+
+// The transaction records the changes from here to the end of the scope.
+class Recording {
+ public:
+  explicit Recording(QELSpecTransaction& transaction) : _transaction(transaction) {
+    _transaction.Open();
+  }
+  ~Recording() { _transaction.Close(); }
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+
+ private:
+  QELSpecTransaction& _transaction;
+};
 
 class MethodCondition : public QELStateCondition {
  public:
@@ -327,12 +360,15 @@ void QELStateCommand::EvaluateCurrentState() {
 }
 
 void QELStateCommand::Fire(QELDialogTransition* transition) {
+  // Changes made by a transition that leaves no step stand and are not kept.
+  auto changes = std::make_shared<QELSpecTransaction>();
+  Recording recording(*changes);
   QELDiaAction* action = transition->GetAction();
   if (action && !action->Execute()) return;  // stays in the source state
   if (!_running) return;                     // the action ended the command
   if (!action || !action->IsNoUndo()) {
     QELStateCommand* outermost = GetOutermostCommand();
-    outermost->_history.push_back({this, _serial, transition});
+    outermost->_history.push_back({this, _serial, transition, changes});
     outermost->_redoSteps.clear();
   }
   if (QELDiaAction* leave = transition->GetSource()->GetLeaveAction()) leave->Execute();
@@ -390,12 +426,58 @@ void QELStateCommand::EndDialog() {
 
 void QELStateCommand::FinishOnItsOwn() {
   Cancel(nullptr, nullptr);  // the platform's end-of-command call; its answer does not matter
-  QELFrmEditor* editor = QELFrmEditor::GetCurrentEditor();
-  if (_editorStepAtEnd && !_history.empty() && editor) editor->GetNoEngine()->AddStep(GetName());
+  LeaveEditorStep();
   _history.clear();
   _redoSteps.clear();
   _valued = true;
   RequestDelayedDestruction();
+}
+
+void QELStateCommand::LeaveEditorStep() {
+  QELFrmEditor* editor = QELFrmEditor::GetCurrentEditor();
+  if (!_editorStepAtEnd || _history.empty() || !editor) return;
+  QELDiaNoEngine* engine = editor->GetNoEngine();
+  engine->AddStep(GetName());
+  EditorHistory& history = EditorHistories()[engine];
+  history.undone.clear();
+  EditorStep step{{}, engine->GetOpenBlockCount() > 0, engine->GetUndoSteps().size()};
+  // Inside one manual block the commands ending make one step.
+  bool sameBlock = step.inBlock && !history.done.empty() && history.done.back().inBlock &&
+                   history.done.back().engineSteps == step.engineSteps;
+  if (!sameBlock) history.done.push_back(std::move(step));
+  for (const Step& made : _history)
+    if (made.changes) history.done.back().changes.push_back(made.changes);
+}
+
+int QELStateCommand::UndoEditorStep(const QELDiaNoEngine* engine) {
+  auto found = EditorHistories().find(engine);
+  if (found == EditorHistories().end() || found->second.done.empty()) return 0;
+  EditorHistory& history = found->second;
+  EditorStep step = std::move(history.done.back());
+  history.done.pop_back();
+  for (auto changes = step.changes.rbegin(); changes != step.changes.rend(); ++changes)
+    (*changes)->Undo();
+  history.undone.push_back(std::move(step));
+  return 1;
+}
+
+int QELStateCommand::RedoEditorStep(const QELDiaNoEngine* engine) {
+  auto found = EditorHistories().find(engine);
+  if (found == EditorHistories().end() || found->second.undone.empty()) return 0;
+  EditorHistory& history = found->second;
+  EditorStep step = std::move(history.undone.back());
+  history.undone.pop_back();
+  for (const auto& changes : step.changes) changes->Redo();
+  history.done.push_back(std::move(step));
+  return 1;
+}
+
+void QELStateCommand::ForgetEditorSteps(const QELDiaNoEngine* engine) {
+  auto found = EditorHistories().find(engine);
+  if (found == EditorHistories().end()) return;
+  // Taken out first: a feature let go may end a command that leaves a step here.
+  EditorHistory forgotten = std::move(found->second);
+  EditorHistories().erase(found);
 }
 
 int QELStateCommand::CancelDialog() {
@@ -418,6 +500,7 @@ int QELStateCommand::UndoTransition() {
     QELStateCommand* command = step.command;
     QELDialogTransition* transition = step.transition;
     if (QELDiaAction* action = transition->GetAction()) action->Undo();
+    if (step.changes) step.changes->Undo();
     if (!transition->GetTarget()) {  // back before its end
       command->_ended = false;
       command->_running = true;
@@ -437,6 +520,7 @@ int QELStateCommand::RedoTransition() {
     if (!IsAlive(step.command, step.serial)) continue;
     QELStateCommand* command = step.command;
     QELDialogTransition* transition = step.transition;
+    if (step.changes) step.changes->Redo();
     command->_redoMode = true;
     if (QELDiaAction* action = transition->GetAction()) action->Redo();
     command->_redoMode = false;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "QEL3DRep.h"
 #include "QELIContainer.h"
 #include "QELILinkableObject.h"
 #include "QELIProduct.h"
@@ -18,6 +20,24 @@
 #include "QELString.h"
 
 class QELDocument;
+class QEL3DViewpoint;
+
+// The 3D representation of a linked document: the bodies it shows, and one child per
+// product of an assembly, placed by its matrix.
+class QELDrw3DBagRep : public QEL3DRep {
+ public:
+  void AddBody(const QELBaseUnknown_var& body) { _bodies.Append(body); }
+  const QELListValQELBaseUnknown_var& GetBodies() const { return _bodies; }
+  // The child is owned by the bag.
+  void AddChild(std::unique_ptr<QELDrw3DBagRep> child) { _children.push_back(std::move(child)); }
+  int GetChildCount() const { return static_cast<int>(_children.size()); }
+  // Child index from 0; null out of range.
+  const QELDrw3DBagRep* GetChild(int index) const;
+
+ private:
+  QELListValQELBaseUnknown_var _bodies;
+  std::vector<std::unique_ptr<QELDrw3DBagRep>> _children;
+};
 
 class QELDrw3DLinkAnalizer {
  public:
@@ -64,6 +84,19 @@ class QELDrw3DLinkAnalizer {
   // The product's position relative to the linked product, owned by the caller; the
   // identity for other kinds or an empty product.
   std::unique_ptr<QELMathTransformation> GetRelativePosition(const QELIProduct_var& product) const;
+  // The product's position in the space of its root product, owned by the caller; the
+  // identity for other kinds, an empty product or a product of another tree.
+  std::unique_ptr<QELMathTransformation> GetAbsolutePosition(const QELIProduct_var& product) const;
+  // The 3D representation of the linked document, owned by the analyser and kept until
+  // ReleaseVisu (or its end): a part's bodies, an Elder model's solids, or one child
+  // per terminal product of an assembly at its relative position. Filter 1 keeps what
+  // is shown. Null without a usable link. Shown in the analyser's viewpoint.
+  QELDrw3DBagRep* GetVisu(int filter);
+  // The viewpoint showing the representation; null when none is built.
+  const QEL3DViewpoint* GetViewpoint() const { return _viewpoint.get(); }
+  // Drops the representation so that the next GetVisu builds a fresh one: 0, or E_FAIL
+  // when none was built.
+  HRESULT ReleaseVisu();
   // A new analyser of the product's representation (a part document or an Elder model)
   // for the caller; null for a product without representation or a link that is no
   // product.
@@ -81,6 +114,8 @@ class QELDrw3DLinkAnalizer {
   QELMathBox PartBox();
   void LinkProducts();
   QELMathBox ProductBox(int filter);
+  std::unique_ptr<QELDrw3DBagRep> BodiesRep(int filter);
+  std::unique_ptr<QELDrw3DBagRep> ProductRep(int filter);
 
   QELIView_var _view;
   QELILinkableObject_var _linkable;
@@ -96,4 +131,6 @@ class QELDrw3DLinkAnalizer {
   int _terminal = 1;
   std::unique_ptr<QELListValQELBaseUnknown_var> _products;
   std::unique_ptr<QELListValQELBaseUnknown_var> _terminalProducts;
+  std::unique_ptr<QEL3DViewpoint> _viewpoint;
+  std::unique_ptr<QELDrw3DBagRep> _visu;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "QEL3DViewpoint.h"
 #include "QELCell.h"
 #include "QELDocument.h"
 #include "QELDrwModelServices.h"
@@ -52,7 +53,11 @@ QELDrw3DLinkAnalizer::QELDrw3DLinkAnalizer(const QELILinkableObject_var& linkabl
   Link();
 }
 
-QELDrw3DLinkAnalizer::~QELDrw3DLinkAnalizer() = default;
+QELDrw3DLinkAnalizer::~QELDrw3DLinkAnalizer() { ReleaseVisu(); }
+
+const QELDrw3DBagRep* QELDrw3DBagRep::GetChild(int index) const {
+  return index >= 0 && index < GetChildCount() ? _children[index].get() : nullptr;
+}
 
 void QELDrw3DLinkAnalizer::Link() {
   if (!_linkable) {
@@ -141,16 +146,45 @@ std::unique_ptr<QELDrw3DLinkAnalizer> QELDrw3DLinkAnalizer::GetRepresentationAna
   return representation ? std::make_unique<QELDrw3DLinkAnalizer>(representation) : nullptr;
 }
 
-std::unique_ptr<QELMathTransformation> QELDrw3DLinkAnalizer::GetRelativePosition(
-    const QELIProduct_var& product) const {
+namespace {
+
+// The product's position in the reference's space; the identity when the reference is
+// no ancestor of the product.
+std::unique_ptr<QELMathTransformation> PositionIn(const QELIProduct_var& product,
+                                                  const QELIMovable_var& reference) {
   auto position = std::make_unique<QELMathTransformation>();
-  if (_kind != Product || !product) return position;
   QELIMovable_var movable(product);
-  QELIMovable_var reference(_linkable);
   QELMathTransformation relative;
   if (movable && reference && SUCCEEDED(movable->GetPosition(relative, reference, 1)))
     *position = relative;
   return position;
+}
+
+// The topmost product above this one (the product itself when it has no product
+// father).
+QELIProduct_var RootOf(const QELIProduct_var& product) {
+  QELIProduct_var root = product;
+  for (QELISpecObject_var feature(root); feature;) {
+    QELISpecObject_var father(feature->GetFather(), QELAdopt);
+    if (!QELIProduct_var(father)) break;
+    root = QELIProduct_var(father);
+    feature = father;
+  }
+  return root;
+}
+
+}  // namespace
+
+std::unique_ptr<QELMathTransformation> QELDrw3DLinkAnalizer::GetRelativePosition(
+    const QELIProduct_var& product) const {
+  if (_kind != Product || !product) return std::make_unique<QELMathTransformation>();
+  return PositionIn(product, QELIMovable_var(_linkable));
+}
+
+std::unique_ptr<QELMathTransformation> QELDrw3DLinkAnalizer::GetAbsolutePosition(
+    const QELIProduct_var& product) const {
+  if (_kind != Product || !product) return std::make_unique<QELMathTransformation>();
+  return PositionIn(product, QELIMovable_var(RootOf(product)));
 }
 
 // The boxes of the terminal products' representations, each moved by the product's
@@ -292,4 +326,60 @@ int QELDrw3DLinkAnalizer::Get3DTimeStamp(long& stamp) {
   if (!part) return -1;
   stamp = part->GetStamp();
   return 0;
+}
+
+namespace {
+void AddAcceptedBodies(const QELListValQELBaseUnknown_var& objects, QELDrw3DBagRep& rep) {
+  for (const QELBaseUnknown_var& object : objects)
+    if (IsAcceptedBody(object)) rep.AddBody(object);
+}
+}  // namespace
+
+// A part's bodies, or an Elder model's solids (filter 0 scans the model afresh).
+std::unique_ptr<QELDrw3DBagRep> QELDrw3DLinkAnalizer::BodiesRep(int filter) {
+  auto rep = std::make_unique<QELDrw3DBagRep>();
+  if (_kind == ElderModel) {
+    for (const QELBaseUnknown_var& solid : GetSolid(filter))
+      if (solid) rep->AddBody(solid);
+  } else if (_kind == Part) {
+    QELListValQELBaseUnknown_var toolsAndBodies;
+    GetListOfToolsAndBodies(toolsAndBodies);
+    AddAcceptedBodies(toolsAndBodies, *rep);
+  }
+  return rep;
+}
+
+// One child per terminal product, holding what its representation shows, placed at the
+// product's position relative to the linked product.
+std::unique_ptr<QELDrw3DBagRep> QELDrw3DLinkAnalizer::ProductRep(int filter) {
+  auto rep = std::make_unique<QELDrw3DBagRep>();
+  for (const QELBaseUnknown_var& product : GetAllTerminalProduct(filter)) {
+    std::unique_ptr<QELDrw3DLinkAnalizer> representation =
+        GetRepresentationAnalizer(QELIProduct_var(product));
+    if (!representation) continue;
+    representation->SetContext(_context.CastToCharPtr());
+    std::unique_ptr<QELDrw3DBagRep> child = representation->_kind == Product
+                                                ? representation->ProductRep(filter)
+                                                : representation->BodiesRep(filter);
+    child->SetMatrix(*GetRelativePosition(QELIProduct_var(product)));
+    rep->AddChild(std::move(child));
+  }
+  return rep;
+}
+
+QELDrw3DBagRep* QELDrw3DLinkAnalizer::GetVisu(int filter) {
+  if (_kind == Other) return nullptr;
+  if (_visu) return _visu.get();
+  _visu = _kind == Product ? ProductRep(filter) : BodiesRep(filter);
+  if (!_viewpoint) _viewpoint = std::make_unique<QEL3DViewpoint>();
+  _viewpoint->AddRep(_visu.get());
+  return _visu.get();
+}
+
+HRESULT QELDrw3DLinkAnalizer::ReleaseVisu() {
+  if (!_visu) return E_FAIL;
+  _viewpoint->RemoveRep(_visu.get());
+  _visu.reset();
+  _viewpoint.reset();
+  return S_OK;
 }

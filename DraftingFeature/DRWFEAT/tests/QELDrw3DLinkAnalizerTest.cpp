@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "QEL3DViewpoint.h"
 #include "QELCell.h"
 #include "QELDocument.h"
 #include "QELDrw3DLinkAnalizer.h"
@@ -286,6 +287,87 @@ TEST(QELDrw3DLinkAnalizer, AProductAnalysesTheRepresentationOfEachOfItsProducts)
   assembly->Release();
   model->Release();
   part->Release();
+}
+
+// The representation of a part holds its drawable bodies; it is built once, shown in the
+// analyser's viewpoint, and built afresh after a release.
+TEST(QELDrw3DLinkAnalizer, APartRepresentationHoldsItsBodiesUntilReleased) {
+  QELDocument* document = QELPartFeatureDocument::Create();
+  std::string error;
+  ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
+                document, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
+            S_OK)
+      << error;
+  QELISpecObject_var part = QELPartFeatureDocument::GetPart(document);
+  {
+    QELDrw3DLinkAnalizer analyser{QELILinkableObject_var(part)};
+    EXPECT_EQ(analyser.ReleaseVisu(), E_FAIL);
+    QELDrw3DBagRep* rep = analyser.GetVisu(1);
+    ASSERT_TRUE(rep);
+    QELListValQELBaseUnknown_var toolsAndBodies;
+    analyser.GetListOfToolsAndBodies(toolsAndBodies);
+    ASSERT_GT(rep->GetBodies().Size(), 0);
+    ASSERT_EQ(rep->GetBodies().Size(), toolsAndBodies.Size() - 1);
+    for (int i = 1; i <= rep->GetBodies().Size(); ++i)
+      EXPECT_TRUE(rep->GetBodies()[i]->IsEqual(toolsAndBodies[i + 1]));
+    EXPECT_EQ(analyser.GetVisu(1), rep);
+    ASSERT_TRUE(analyser.GetViewpoint());
+    EXPECT_EQ(analyser.GetViewpoint()->IsShown(rep), 1);
+
+    EXPECT_EQ(analyser.ReleaseVisu(), S_OK);
+    EXPECT_FALSE(analyser.GetViewpoint());
+    EXPECT_EQ(analyser.ReleaseVisu(), E_FAIL);
+    QELDrw3DBagRep* again = analyser.GetVisu(1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetBodies().Size(), toolsAndBodies.Size() - 1);
+  }
+  document->Close();
+  document->Release();
+
+  QELDrw3DLinkAnalizer unlinked{QELILinkableObject_var()};
+  EXPECT_FALSE(unlinked.GetVisu(1));
+  EXPECT_EQ(unlinked.ReleaseVisu(), E_FAIL);
+}
+
+// Positions in a nested assembly: relative to the analysed product, and absolute in the
+// root product's space; the representation places one child per shown product.
+TEST(QELDrw3DLinkAnalizer, ANestedProductIsPlacedRelativeToTheLinkAndToTheRoot) {
+  QELDocument* assembly = QELProductDocument::Create();
+  QELDocument* model = QELElderModelDocument::Create("/models/block.gim");
+  QELElderModelDocument::AddSolid(
+      model,
+      QELElderModelDocument::GetGeometryFactory(model)->CreateBox(QELMathPoint(), 10, 10, 10));
+  {
+    const QELILinkableObject_var shown(QELElderModelDocument::GetModelContainer(model));
+    QELISpecObject_var root =
+        QELProductDocument::AddProduct(assembly, "Root", QELILinkableObject_var());
+    const QELMathTransformation up(QELMathVector(0, 0, 50));
+    const QELMathTransformation aside(QELMathVector(20, 0, 0));
+    QELISpecObject_var sub =
+        QELProductDocument::AddChild(root, "Sub", QELILinkableObject_var(), up);
+    QELISpecObject_var leaf = QELProductDocument::AddChild(sub, "Leaf", shown, aside);
+    QELISpecObject_var hidden =
+        QELProductDocument::AddChild(sub, "Hidden", shown, QELMathTransformation());
+    ASSERT_EQ(QELIAsmGraphicProperties_var(hidden)->SetShowMode(0), S_OK);
+
+    QELDrw3DLinkAnalizer analyser{QELILinkableObject_var(sub)};
+    EXPECT_TRUE(*analyser.GetRelativePosition(QELIProduct_var(leaf)) == aside);
+    EXPECT_TRUE(*analyser.GetAbsolutePosition(QELIProduct_var(leaf)) == up * aside);
+    EXPECT_TRUE(*analyser.GetAbsolutePosition(QELIProduct_var(sub)) == up);
+    EXPECT_TRUE(analyser.GetAbsolutePosition(QELIProduct_var(root))->IsIdentity());
+    EXPECT_TRUE(analyser.GetAbsolutePosition(QELIProduct_var())->IsIdentity());
+    QELDrw3DLinkAnalizer notProduct(shown);
+    EXPECT_TRUE(notProduct.GetAbsolutePosition(QELIProduct_var(leaf))->IsIdentity());
+
+    const QELDrw3DBagRep* rep = analyser.GetVisu(1);
+    ASSERT_TRUE(rep);
+    ASSERT_EQ(rep->GetChildCount(), 1);
+    EXPECT_TRUE(rep->GetChild(0)->GetMatrix() == aside);
+    EXPECT_EQ(rep->GetChild(0)->GetBodies().Size(), 1);
+    EXPECT_FALSE(rep->GetChild(1));
+  }
+  model->Release();
+  assembly->Release();
 }
 
 }  // namespace

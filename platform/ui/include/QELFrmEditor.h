@@ -23,10 +23,16 @@ class QELFrmEditor {
   QELCSO* GetCSO() const { return _cso.get(); }
 
   static QELFrmEditor* GetCurrentEditor();
-  // Makes the editor current (null: none). A dying current editor stops being current.
+  // Makes the editor current (null: none) through the current layout, which tells the
+  // subscribers of "EDITOR_ACTIVATED" when another editor becomes current. A dying
+  // current editor stops being current.
   static void SetCurrentEditor(QELFrmEditor* editor);
 
  private:
+  friend class QELFrmLayout;
+  // Only makes the editor current; the layout tells who listens.
+  static void MakeCurrent(QELFrmEditor* editor);
+
   QELDocument* _document;
   std::unique_ptr<QELDiaNoEngine> _noEngine;
   std::unique_ptr<QELCSO> _cso;

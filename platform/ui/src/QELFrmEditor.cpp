@@ -3,6 +3,7 @@
 #include "QELCSO.h"
 #include "QELDiaNoEngine.h"
 #include "QELDocument.h"
+#include "QELFrmLayout.h"
 
 namespace {
 QELFrmEditor* current = nullptr;
@@ -23,4 +24,8 @@ QELFrmEditor::~QELFrmEditor() {
 
 QELFrmEditor* QELFrmEditor::GetCurrentEditor() { return current; }
 
-void QELFrmEditor::SetCurrentEditor(QELFrmEditor* editor) { current = editor; }
+void QELFrmEditor::SetCurrentEditor(QELFrmEditor* editor) {
+  QELFrmLayout::GetCurrentLayout()->ActivateEditor(editor);
+}
+
+void QELFrmEditor::MakeCurrent(QELFrmEditor* editor) { current = editor; }

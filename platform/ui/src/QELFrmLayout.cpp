@@ -45,7 +45,7 @@ void QELFrmLayout::ForgetRemoved() {
 
 void QELFrmLayout::ActivateEditor(QELFrmEditor* editor) {
   if (QELFrmEditor::GetCurrentEditor() == editor) return;
-  QELFrmEditor::SetCurrentEditor(editor);
+  QELFrmEditor::MakeCurrent(editor);
   if (!editor) return;
   auto* event = new QELFrmEvent(QELFrmEvent::EditorActivated, editor);
   _manager.Dispatch(event);

@@ -51,7 +51,7 @@ TEST_F(FrameTest, EditorActivatedReachesSubscribersWhenAnEditorBecomesCurrent) {
   otherEvent.Subscribe("EDITOR_CLOSED");
   layout->ActivateEditor(&part);
   layout->ActivateEditor(&part);  // current already: nothing became current
-  layout->ActivateEditor(&drawing);
+  QELFrmEditor::SetCurrentEditor(&drawing);  // however the editor is made current
   layout->ActivateEditor(nullptr);  // no editor is activated
   EXPECT_EQ(listener.told, (std::vector<QELFrmEditor*>{&part, &drawing}));
   EXPECT_EQ(listener.currentThen, listener.told) << "told once the editor is current";

@@ -11,6 +11,7 @@
 #include "QELDrw3DLinkAnalizer.h"
 #include "QELDrwModelServices.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwTestMaterialPart.h"
 #include "QELElderModelDocument.h"
 #include "QELGeoFactory.h"
 #include "QELGeometry.h"
@@ -63,12 +64,8 @@ TEST(QELDrw3DLinkAnalizer, AViewWithoutLinkHasNoUsableDocument) {
 }
 
 TEST(QELDrw3DLinkAnalizer, APartGivesItsPartThenItsBodiesAndTheirBox) {
-  QELDocument* document = QELPartFeatureDocument::Create();
-  std::string error;
-  ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
-                document, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
-            S_OK)
-      << error;
+  QELDocument* document = QELDrwTestStepPart();
+  ASSERT_TRUE(document);
   QELISpecObject_var part = QELPartFeatureDocument::GetPart(document);
   QELListValQELBaseUnknown_var bodies;
   QELIPrtPart_var(part)->GetBodies(bodies);
@@ -292,12 +289,8 @@ TEST(QELDrw3DLinkAnalizer, AProductAnalysesTheRepresentationOfEachOfItsProducts)
 // The representation of a part holds its drawable bodies; it is built once, shown in the
 // analyser's viewpoint, and built afresh after a release.
 TEST(QELDrw3DLinkAnalizer, APartRepresentationHoldsItsBodiesUntilReleased) {
-  QELDocument* document = QELPartFeatureDocument::Create();
-  std::string error;
-  ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
-                document, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
-            S_OK)
-      << error;
+  QELDocument* document = QELDrwTestStepPart();
+  ASSERT_TRUE(document);
   QELISpecObject_var part = QELPartFeatureDocument::GetPart(document);
   {
     QELDrw3DLinkAnalizer analyser{QELILinkableObject_var(part)};

@@ -1,7 +1,12 @@
 #include "QELDrwTestMaterialPart.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "QELCatalog.h"
 #include "QELContainer.h"
+#include "QELDocument.h"
 #include "QELICatalogManager.h"
 #include "QELIDrwMaterial.h"
 #include "QELIMaterialFeature.h"
@@ -40,4 +45,15 @@ QELDrwTestMaterialPart QELDrwTestGiveMaterial(QELDocument* part, const char* nam
       FAILED(material->SetDomain("Drafting", made.drafting)) || FAILED(support->ApplyMaterial(made.material)))
     return {};
   return made;
+}
+
+QELDocument* QELDrwTestStepPart(const char* model) {
+  QELDocument* document = QELPartFeatureDocument::Create();
+  std::string error;
+  const std::string path = std::string(QEL_TEST_DATA_DIR "/models/") + model;
+  if (SUCCEEDED(QELPartFeatureDocument::ImportSTEP(document, path.c_str(), error))) return document;
+  ADD_FAILURE() << path << ": " << error;
+  document->Close();
+  document->Release();
+  return nullptr;
 }

@@ -17,3 +17,8 @@ struct QELDrwTestMaterialPart {
 // new hatching; empty handles when any step fails.
 QELDrwTestMaterialPart QELDrwTestGiveMaterial(QELDocument* part, const char* name,
                                               const char* comment = "");
+
+// A part document holding the solids of a STEP model of the shared test data (one
+// reference for the caller); null, with the reason reported as a test failure, when the
+// file cannot be read.
+QELDocument* QELDrwTestStepPart(const char* model = "face_recognition_sample_part.stp");

@@ -11,6 +11,7 @@
 #include "QELDocument.h"
 #include "QELDrwFeatureExt.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwTestMaterialPart.h"
 #include "QELDrwViewStates.h"
 #include "QELEnv.h"
 #include "QELError.h"
@@ -533,12 +534,8 @@ TEST_F(ViewTest, DressUpListsAndCurrentView) {
 // The view keeps the update stamp of the part it is linked to, so that a change of the
 // part makes it out of date until it is generated again.
 TEST_F(ViewTest, TheLinkRecordsThePartsStampWhichItsChangeOutdates) {
-  QELDocument* document = QELPartFeatureDocument::Create();
-  std::string error;
-  ASSERT_EQ(QELPartFeatureDocument::ImportSTEP(
-                document, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", error),
-            S_OK)
-      << error;
+  QELDocument* document = QELDrwTestStepPart();
+  ASSERT_TRUE(document);
   QELISpecObject_var part = QELPartFeatureDocument::GetPart(document);
   {
     QELIView_var view = NamedView();

@@ -5,6 +5,7 @@
 #include "QELDrwScriptView.h"
 #include "QELIADrawingView.h"
 #include "QELIAGenerativeViewBehavior.h"
+#include "QELIDocRoots.h"
 #include "QELIGenerSpec.h"
 #include "QELILinkableObject.h"
 #include "QELIView.h"
@@ -91,6 +92,12 @@ HRESULT QELDrwScriptBehavior::get_Document(QELBaseUnknown** document) {
 
 HRESULT QELDrwScriptBehavior::put_Document(QELBaseUnknown* document) {
   QELILinkableObject_var linkable(document);
+  // A whole part or product document links the view to what it stands for, its first
+  // root (the part feature, the top product).
+  QELIDocRoots_var roots(linkable ? QELIDocRoots_var() : QELIDocRoots_var(document));
+  QELListValQELBaseUnknown_var rootList;
+  if (roots && SUCCEEDED(roots->GiveDocRoots(rootList)) && rootList.Size() >= 1)
+    linkable = QELILinkableObject_var(rootList[1]);
   if (!linkable) return E_INVALIDARG;
   QELIView_var view(GetImpl());
   return view ? view->SetDoc(linkable) : E_FAIL;

@@ -24,7 +24,8 @@ class QELDrwScriptBehavior : public QELDrwScriptNamed {
   HRESULT DefineProjectionView(QELIAGenerativeViewBehavior* reference, int type);
   // The object the view is linked to, one reference for the caller; E_FAIL when none.
   HRESULT get_Document(QELBaseUnknown** document);
-  // Links the view to a linkable model object; E_INVALIDARG for anything else.
+  // Links the view to a linkable model object, or to the first root of a part or
+  // product document; E_INVALIDARG for anything else.
   HRESULT put_Document(QELBaseUnknown* document);
   // E_FAIL when the view could not be generated.
   HRESULT Update();

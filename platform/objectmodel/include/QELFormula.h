@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "QELBaseUnknown.h"
+#include "QELIParmPublisher.h"
 #include "QELIWskParm.h"
 #include "QELIWskRelation.h"
 #include "QELMetaClass.h"
@@ -30,6 +31,9 @@ class QELFormula : public QELBaseUnknown, private QELWskParm::Listener {
   HRESULT Define(QELWskParm* output, const std::vector<QELWskParm*>& inputs, const QELUnicodeString& body);
   // The same on the current output.
   HRESULT Modify(const std::vector<QELWskParm*>& inputs, const QELUnicodeString& body);
+  // QELIWskRelationExp: the same with the inputs as a list of parameters.
+  HRESULT Modify(const QELUnicodeString& body, const QELListValQELBaseUnknown_var& inputs,
+                 const QELIParmPublisher_var& publisher, int evaluate);
   // Why the last definition or evaluation failed; empty after a success.
   QELUnicodeString GetError() const { return _error; }
   QELWskParm* GetOutput() const { return _output; }

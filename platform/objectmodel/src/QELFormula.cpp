@@ -1,4 +1,5 @@
 #include "QELFormula.h"
+#include "QELIWskRelationExp.h"
 
 #include <algorithm>
 #include <cctype>
@@ -392,6 +393,19 @@ HRESULT QELFormula::Define(QELWskParm* output, const std::vector<QELWskParm*>& i
 
 HRESULT QELFormula::Modify(const std::vector<QELWskParm*>& inputs, const QELUnicodeString& body) {
   return Define(_output, inputs, body);
+}
+
+HRESULT QELFormula::Modify(const QELUnicodeString& body, const QELListValQELBaseUnknown_var& inputs,
+                           const QELIParmPublisher_var&, int evaluate) {
+  std::vector<QELWskParm*> parameters;
+  for (const QELBaseUnknown_var& input : inputs) {
+    QELWskParm* parameter = QELWskParm::Find(input);
+    if (!parameter) return E_INVALIDARG;
+    parameters.push_back(parameter);
+  }
+  HRESULT rc = Define(_output, parameters, body);
+  if (FAILED(rc) || evaluate != QELWsk::True) return rc;
+  return Evaluate() ? S_OK : E_FAIL;
 }
 
 void QELFormula::ClearParameters() {

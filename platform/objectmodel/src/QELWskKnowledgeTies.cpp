@@ -13,6 +13,7 @@
 #include "TIE_QELIWskParm.h"
 #include "TIE_QELIWskParmFactory.h"
 #include "TIE_QELIWskRelation.h"
+#include "TIE_QELIWskRelationExp.h"
 #include "TIE_QELIWskUnit.h"
 
 QEL_TIE(QELIWskUnit, QELWskUnit, 6);
@@ -24,6 +25,7 @@ QEL_TIE(QELIParmAsStored, QELWskParm, 6);
 QEL_TIE(QELISpecObject, QELWskParm, 6);
 QEL_TIE(QELILinkableObject, QELWskParm, 6);
 QEL_TIE(QELIWskRelation, QELFormula, 6);
+QEL_TIE(QELIWskRelationExp, QELFormula, 6);
 QEL_TIE(QELIParmRestore, QELFormula, 6);
 // A code extension serves many containers: a new tie per request.
 QEL_TIE(QELIWskParmFactory, QELWskParmFactory, 5);

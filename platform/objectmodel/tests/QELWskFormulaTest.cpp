@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "QELIWskRelationExp.h"
 #include "QELParmDictionary.h"
 #include "QELWskParmFactory.h"
 
@@ -81,6 +82,29 @@ TEST_F(QELWskFormulaTest, TextsJoinWithPlus) {
   EXPECT_EQ(name->Show().ToUTF8(), "View A-A \"12.5mm");
   ident->Valuate(QELUnicodeString("B"));
   EXPECT_EQ(name->Show().ToUTF8(), "View B-B \"12.5mm");
+}
+
+TEST_F(QELWskFormulaTest, AnExpressionRelationTakesBodyAndInputsTogether) {
+  QELWskParm* prefix = Make(QELParmDictionary::StringType(), "Prefix", "Unfolded view");
+  QELWskParm* ident = Make(QELParmDictionary::StringType(), "Ident", "A");
+  QELWskParm* suffix = Make(QELParmDictionary::StringType(), "Suffix", "[3]");
+  QELWskParm* name = Make(QELParmDictionary::StringType(), "Name", "");
+  formula = QELWskParmFactory::MakeFormula("r1", "", name, {prefix, ident, suffix}, "a1+a2+a3");
+  QELIWskRelationExp_var relation(formula);
+  ASSERT_TRUE(relation);
+  QELListValQELBaseUnknown_var inputs;
+  inputs.Append(QELBaseUnknown_var(prefix));
+  inputs.Append(QELBaseUnknown_var(suffix));
+  EXPECT_EQ(relation->Modify("a1+a2", inputs, QELIParmPublisher_var(), QELWsk::False), S_OK);
+  EXPECT_EQ(relation->Show().ToUTF8(), "a1+a2");
+  EXPECT_EQ(name->Show().ToUTF8(), "Unfolded viewA[3]") << "not evaluated yet";
+  EXPECT_TRUE(relation->Evaluate());
+  EXPECT_EQ(name->Show().ToUTF8(), "Unfolded view[3]");
+
+  EXPECT_EQ(relation->Modify("a1+", inputs, QELIParmPublisher_var(), QELWsk::True), E_FAIL);
+  inputs.Append(QELBaseUnknown_var(new QELBaseUnknown, QELAdopt));
+  EXPECT_EQ(relation->Modify("a1", inputs, QELIParmPublisher_var(), QELWsk::True), E_INVALIDARG);
+  EXPECT_EQ(relation->Show().ToUTF8(), "a1+a2") << "a refusal changes nothing";
 }
 
 TEST_F(QELWskFormulaTest, MalformedBodiesAreRefused) {

@@ -56,7 +56,7 @@ class QELCommandHarness {
   // The agent starts its sub-command (unless one runs for it) and the path is picked by
   // the first agent waiting in that sub-command; the sub-command hands it back. With an
   // editor, that editor is the current one during the pick. 1 when the other-document
-  // agent was valued.
+  // agent took the path (its command may have re-armed it at once).
   int OtherDocPick(QELOtherDocumentAgent* agent, QELPathElement* path, int modifier = 0,
                    QELFrmEditor* editor = nullptr);
   // Picks in the 3D window of a part document (QEL3DPickWindow): on one of its bodies

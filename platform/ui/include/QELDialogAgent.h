@@ -7,6 +7,11 @@
 // Agents are platform objects (metaclass, interfaces) and commands: their owner deletes
 // them or asks for their delayed destruction. Behaviours are opaque flag sets, kept as
 // given.
+//
+// An agent that shows something while its state is current (a preview) builds it in
+// Activate and takes it down in Cancel: the engine activates the agents of a state when
+// the command enters it and cancels them when the command leaves it (state commands
+// held in a state are started and cancelled as commands instead).
 #pragma once
 
 #include <cstddef>
@@ -71,6 +76,13 @@ class QELDialogAgent : public QELCommand, public QELEventSubscriber {
 
   // Values the agent from code, as an input without a value would: 1 when taken.
   int Accept();
+
+  // The platform command's life, 0 to go on: nothing by default. The engine calls
+  // Activate (from the command whose state is entered) and Cancel (when the command
+  // leaves that state, ends or is cancelled); headless it never calls Desactivate.
+  virtual int Activate(QELCommand* from, QELNotification* notification);
+  virtual int Desactivate(QELCommand* from, QELNotification* notification);
+  virtual int Cancel(QELCommand* from, QELNotification* notification);
 
   virtual int IsOutputSet() const { return _valued ? 1 : 0; }
   // Forgets the value: the agent waits for input again.

@@ -11,7 +11,8 @@ class QELDocument;
 
 class QELFrmEditor {
  public:
-  // The editor keeps a reference on its document while it lives.
+  // The editor keeps a reference on its document while it lives; dying, it forgets the
+  // steps ended commands left in its undo engine (QELStateCommand::UndoEditorStep).
   explicit QELFrmEditor(QELDocument* document);
   ~QELFrmEditor();
   QELFrmEditor(const QELFrmEditor&) = delete;

@@ -15,7 +15,9 @@ class QELIndicationAgent : public QELDialogAgent {
   static constexpr int ManipulateEvents = 4;
   static constexpr int EndManipulateEvents = 8;
 
-  explicit QELIndicationAgent(const char* name = nullptr, QELDlgEngBehavior behavior = 0);
+  // The command mode is the framework's, kept as given.
+  explicit QELIndicationAgent(const char* name = nullptr, QELDlgEngBehavior behavior = 0,
+                              int commandMode = 0);
   ~QELIndicationAgent() override;
 
   void SetMode(int mode) { _eventMode = mode; }

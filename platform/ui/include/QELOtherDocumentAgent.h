@@ -27,6 +27,9 @@ class QELOtherDocumentAgent : public QELPathElementAgent {
   QELMultiDocumentCommand* StartSubCommand();
   // The sub-command running for the agent, null when none.
   QELMultiDocumentCommand* GetSubCommand() const { return _subCommand; }
+  // How many paths handed back by sub-commands the agent took, so that a pick can be
+  // told taken even when the command re-armed the agent at once.
+  int GetReturnedPathCount() const { return _returnedPaths; }
 
  private:
   friend class QELMultiDocumentCommand;
@@ -36,4 +39,5 @@ class QELOtherDocumentAgent : public QELPathElementAgent {
   std::string _subCommandClass;
   std::string _library;
   QELMultiDocumentCommand* _subCommand = nullptr;
+  int _returnedPaths = 0;
 };

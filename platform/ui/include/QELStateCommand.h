@@ -50,10 +50,13 @@ class QELStateCommand : public QELDialogAgent {
   // 0 to go on, 1 to refuse. The engine calls Activate when the command starts (after
   // BuildGraph; a refusal leaves it not running), Cancel when it is cancelled (a refusal
   // keeps it running) and when it ends on its own (the answer is then ignored). Headless,
-  // no other command takes the focus: the engine never calls Desactivate.
-  virtual int Activate(QELCommand* from, QELNotification* notification);
-  virtual int Desactivate(QELCommand* from, QELNotification* notification);
-  virtual int Cancel(QELCommand* from, QELNotification* notification);
+  // no other command takes the focus: the engine never calls Desactivate. The agents of
+  // a state that are not state commands get Activate when the state is entered and
+  // Cancel when the command leaves it (after the action of the transition that leaves
+  // it), ends or is cancelled; a transition back to the same state leaves them be.
+  int Activate(QELCommand* from, QELNotification* notification) override;
+  int Desactivate(QELCommand* from, QELNotification* notification) override;
+  int Cancel(QELCommand* from, QELNotification* notification) override;
   // "QELStateCommand" at level 0 and below, then the dialog agent's chain.
   const char* GetResourceFilename(int level) override;
 
@@ -164,6 +167,8 @@ class QELStateCommand : public QELDialogAgent {
   void Fire(QELDialogTransition* transition);
   void Enter(QELDialogState* state);
   void StartHeldCommands(QELDialogState* state);
+  void ActivateStateAgents(QELDialogState* state);
+  void CancelStateAgents();
   void OfferSelection(QELDialogState* state);
   void EndDialog();
   void FinishOnItsOwn();
@@ -183,6 +188,7 @@ class QELStateCommand : public QELDialogAgent {
   QELDialogState* _initial = nullptr;
   QELDialogState* _current = nullptr;
   QELDialogAgent* _lastModified = nullptr;
+  QELDialogState* _agentsActivatedIn = nullptr;  // whose agents got Activate last
   bool _graphBuilt = false;
   bool _running = false;
   bool _ended = false;

@@ -89,6 +89,7 @@ int QELCommandHarness::OtherDocPick(QELOtherDocumentAgent* agent, QELPathElement
   if (!agent || !path) return 0;
   QELFrmEditor* previous = QELFrmEditor::GetCurrentEditor();
   if (editor) QELFrmEditor::SetCurrentEditor(editor);
+  const int returned = agent->GetReturnedPathCount();
   int picked = 0;
   if (QELMultiDocumentCommand* sub = agent->StartSubCommand()) {
     for (QELDialogAgent* waiting : sub->GetListeningAgents()) {
@@ -100,7 +101,7 @@ int QELCommandHarness::OtherDocPick(QELOtherDocumentAgent* agent, QELPathElement
   }
   if (editor) QELFrmEditor::SetCurrentEditor(previous);
   Observe();
-  return picked && agent->IsOutputSet() ? 1 : 0;
+  return picked && agent->GetReturnedPathCount() > returned ? 1 : 0;
 }
 
 namespace {

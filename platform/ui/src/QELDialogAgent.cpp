@@ -13,6 +13,12 @@ QEL_IMPLEMENT_CLASS(QELDialogAgent, QELEventSubscriber, Implementation, "DialogE
 QELDialogAgent::QELDialogAgent(const char* name, QELDlgEngBehavior behavior, int mode)
     : QELCommand(nullptr, name, mode), _behavior(behavior) {}
 
+int QELDialogAgent::Activate(QELCommand*, QELNotification*) { return 0; }
+
+int QELDialogAgent::Desactivate(QELCommand*, QELNotification*) { return 0; }
+
+int QELDialogAgent::Cancel(QELCommand*, QELNotification*) { return 0; }
+
 QELDialogAgent::~QELDialogAgent() {
   // Nothing that outlives the agent may keep pointing at it.
   for (QELDialogState* state : _states) state->Forget(this);

@@ -4,6 +4,7 @@
 #include "QELDiaNoEngine.h"
 #include "QELDocument.h"
 #include "QELFrmLayout.h"
+#include "QELStateCommand.h"
 
 namespace {
 QELFrmEditor* current = nullptr;
@@ -18,6 +19,9 @@ QELFrmEditor::QELFrmEditor(QELDocument* document)
 
 QELFrmEditor::~QELFrmEditor() {
   if (current == this) current = nullptr;
+  // The steps ended commands left in this editor's undo engine go with it: an engine
+  // made later at the same address must not find them.
+  QELStateCommand::ForgetEditorSteps(_noEngine.get());
   _cso.reset();  // selected objects may belong to the document
   if (_document) _document->Release();
 }

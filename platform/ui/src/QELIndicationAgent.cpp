@@ -2,8 +2,9 @@
 
 QEL_IMPLEMENT_CLASS(QELIndicationAgent, QELDialogAgent, Implementation, "DialogEngine")
 
-QELIndicationAgent::QELIndicationAgent(const char* name, QELDlgEngBehavior behavior)
-    : QELDialogAgent(name, behavior) {}
+QELIndicationAgent::QELIndicationAgent(const char* name, QELDlgEngBehavior behavior,
+                                       int commandMode)
+    : QELDialogAgent(name, behavior, commandMode) {}
 
 QELIndicationAgent::~QELIndicationAgent() = default;
 

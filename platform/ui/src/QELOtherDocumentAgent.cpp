@@ -40,7 +40,11 @@ QELMultiDocumentCommand* QELOtherDocumentAgent::StartSubCommand() {
 }
 
 int QELOtherDocumentAgent::ReceiveReturnedPath(QELPathElement* path, int modifier) {
-  return ReceivePick(path, modifier);
+  // Counted before the pick is taken: taking it may end the command and this agent.
+  ++_returnedPaths;
+  if (ReceivePick(path, modifier)) return 1;
+  --_returnedPaths;
+  return 0;
 }
 
 void QELOtherDocumentAgent::ForgetSubCommand(const QELMultiDocumentCommand* command) {

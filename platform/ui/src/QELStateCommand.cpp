@@ -372,6 +372,7 @@ void QELStateCommand::Fire(QELDialogTransition* transition) {
     outermost->_redoSteps.clear();
   }
   if (QELDiaAction* leave = transition->GetSource()->GetLeaveAction()) leave->Execute();
+  if (transition->GetTarget() != transition->GetSource()) CancelStateAgents();
   if (transition->GetTarget())
     Enter(transition->GetTarget());
   else
@@ -383,7 +384,26 @@ void QELStateCommand::Enter(QELDialogState* state) {
   if (QELDiaAction* entry = state->GetEnterAction()) entry->Execute();
   if (_current != state || !_running) return;
   StartHeldCommands(state);
+  if (_current != state || !_running) return;
+  ActivateStateAgents(state);
   if (_current == state && _running) OfferSelection(state);
+}
+
+void QELStateCommand::ActivateStateAgents(QELDialogState* state) {
+  if (_agentsActivatedIn == state) return;  // still up from the last entry
+  _agentsActivatedIn = state;
+  const std::vector<QELDialogAgent*> agents = state->GetAgents();
+  for (QELDialogAgent* agent : agents)
+    if (!dynamic_cast<QELStateCommand*>(agent)) agent->Activate(this, nullptr);
+}
+
+void QELStateCommand::CancelStateAgents() {
+  QELDialogState* state = _agentsActivatedIn;
+  if (!state) return;
+  _agentsActivatedIn = nullptr;
+  const std::vector<QELDialogAgent*> agents = state->GetAgents();
+  for (QELDialogAgent* agent : agents)
+    if (!dynamic_cast<QELStateCommand*>(agent)) agent->Cancel(this, nullptr);
 }
 
 void QELStateCommand::StartHeldCommands(QELDialogState* state) {
@@ -482,6 +502,7 @@ void QELStateCommand::ForgetEditorSteps(const QELDiaNoEngine* engine) {
 
 int QELStateCommand::CancelDialog() {
   if (!_running || Cancel(nullptr, nullptr) != 0) return 0;
+  CancelStateAgents();
   Stop();
   _cancelled = true;
   _history.clear();

@@ -28,23 +28,16 @@
 #include "QELPartFeatureDocument.h"
 #include "QELPathElement.h"
 #include "QELPoint.h"
+#include "QELRef.h"
 #include "QELSurface.h"
 
 namespace {
-
-struct Releaser {
-  void operator()(QELBaseUnknown* object) const {
-    if (object) object->Release();
-  }
-};
-template <class T>
-using Ref = std::unique_ptr<T, Releaser>;
 
 // A part document holding one 100 x 50 x 20 box from the origin.
 class BoxPart {
  public:
   BoxPart() {
-    Ref<QELPartDocument> read(new QELPartDocument("Box"));
+    QELRef<QELPartDocument> read(new QELPartDocument("Box"));
     read->AddBody(read->GetFactory()->CreateBox(QELMathPoint(0, 0, 0), 100, 50, 20));
     std::string error;
     EXPECT_EQ(QELPartFeatureDocument::ImportPart(document.get(), read.get(), error), S_OK) << error;
@@ -69,12 +62,12 @@ class BoxPart {
     }
     return nullptr;
   }
-  Ref<QELDocument> document{QELPartFeatureDocument::Create()};
+  QELRef<QELDocument> document{QELPartFeatureDocument::Create()};
   QELBody* body = nullptr;
 };
 
-Ref<QELPathElement> PickOn(const BoxPart& box, QELTopObject* picked) {
-  return Ref<QELPathElement>(QEL3DPickWindow::MakePath(box.document.get(), picked));
+QELRef<QELPathElement> PickOn(const BoxPart& box, QELTopObject* picked) {
+  return QELRef<QELPathElement>(QEL3DPickWindow::MakePath(box.document.get(), picked));
 }
 
 void ExpectNear(const QELMathDirection& d, double x, double y, double z) {
@@ -89,7 +82,7 @@ TEST(PickWindow, TopFaceGivesItsPlaneAlongXAndYAnsweringItsSide) {
   BoxPart box;
   QELFace* top = box.FaceAt(QELMathPoint(50, 25, 20));
   ASSERT_NE(top, nullptr);
-  Ref<QELPathElement> path = PickOn(box, top);
+  QELRef<QELPathElement> path = PickOn(box, top);
   ASSERT_NE(path, nullptr);
   auto* plane = dynamic_cast<QELPlane*>(path->GetLeaf());
   ASSERT_NE(plane, nullptr);
@@ -112,7 +105,7 @@ TEST(PickWindow, EveryFaceSideTurnsItsPlaneNormalOutward) {
   ASSERT_EQ(faces.size(), 6u);
   int against = 0;  // faces whose matter lies along their plane's normal
   for (QELCell* face : faces) {
-    Ref<QELPathElement> path = PickOn(box, face);
+    QELRef<QELPathElement> path = PickOn(box, face);
     auto* plane = dynamic_cast<QELPlane*>(path->GetLeaf());
     ASSERT_NE(plane, nullptr);
     QELMathPlane math = plane->GetMathPlane();
@@ -128,21 +121,21 @@ TEST(PickWindow, EveryFaceSideTurnsItsPlaneNormalOutward) {
 
 TEST(PickWindow, EdgeGivesLineVertexGivesNewPointBodyGivesItsTool) {
   BoxPart box;
-  Ref<QELPathElement> edge = PickOn(box, box.Cell(1, 0));
+  QELRef<QELPathElement> edge = PickOn(box, box.Cell(1, 0));
   ASSERT_NE(edge, nullptr);
   EXPECT_TRUE(edge->GetLeaf()->IsAKindOf("QELLine"));
   EXPECT_EQ(edge->GetLeaf(), static_cast<QELEdge*>(box.Cell(1, 0))->GetCurve());
 
   auto* vertex = static_cast<QELVertex*>(box.Cell(0, 0));
-  Ref<QELPathElement> first = PickOn(box, vertex);
-  Ref<QELPathElement> again = PickOn(box, vertex);
+  QELRef<QELPathElement> first = PickOn(box, vertex);
+  QELRef<QELPathElement> again = PickOn(box, vertex);
   auto* point = dynamic_cast<QELPoint*>(first->GetLeaf());
   ASSERT_NE(point, nullptr);
   EXPECT_NE(point, again->GetLeaf()) << "each pick makes its point";
   EXPECT_EQ(point->GetContainer(), nullptr) << "a pick adds nothing to the part";
   EXPECT_DOUBLE_EQ(point->GetMathPoint().DistanceTo(vertex->GetPoint()), 0);
 
-  Ref<QELPathElement> body = PickOn(box, box.body);
+  QELRef<QELPathElement> body = PickOn(box, box.body);
   ASSERT_NE(body, nullptr);
   ASSERT_EQ(body->GetSize(), 2);
   QELIBasicTool_var tool(body->GetLeaf());
@@ -153,7 +146,7 @@ TEST(PickWindow, EdgeGivesLineVertexGivesNewPointBodyGivesItsTool) {
 
 TEST(PickWindow, RefusesWhatIsNotOnThePart) {
   BoxPart box, other;
-  Ref<QELPartDocument> loose(new QELPartDocument("Loose"));
+  QELRef<QELPartDocument> loose(new QELPartDocument("Loose"));
   QELBody* outside = loose->GetFactory()->CreateBox(QELMathPoint(0, 0, 0), 1, 1, 1);
   std::string error;
   EXPECT_EQ(QEL3DPickWindow::MakePath(box.document.get(), other.body, &error), nullptr);
@@ -184,7 +177,7 @@ class FrontPickSubCommand : public QELMultiDocumentCommand {
 
  private:
   bool ReturnPickedPath(void*) {
-    Ref<QELPathElement> path(_a1.GetValue());
+    QELRef<QELPathElement> path(_a1.GetValue());
     path->AddRef();
     _a1.InitializeAcquisition();
     ReturnValue(path.get());

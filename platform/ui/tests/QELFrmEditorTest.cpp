@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "QELCSO.h"
+#include "QELCommandHarness.h"
+#include "QELDialogState.h"
 #include "QELDiaNoEngine.h"
 #include "QELDocument.h"
 #include "QELFrmEditor.h"
+#include "QELIndicationAgent.h"
+#include "QELStateCommand.h"
 
 TEST(QELFrmEditor, OwnsItsUndoEngineAndSelection) {
   QELDocument* document = QELDocument::Create("UIEditorDocument");
@@ -83,4 +87,37 @@ TEST(QELCSO, KeepsPickingOrderOnceEachAndHoldsTheObjects) {
   EXPECT_EQ(b->GetRefCount(), 1u);  // a dying selection lets go
   a->Release();
   b->Release();
+}
+
+namespace {
+// Ends at the first click, leaving one step with the current editor.
+class OneClickCommand : public QELStateCommand {
+ public:
+  OneClickCommand() : QELStateCommand("OneClick") {}
+  void BuildGraph() override {
+    QELDialogState* first = GetInitialState("First");
+    first->AddDialogAgent(&click);
+    AddTransition(first, nullptr, IsOutputSetCondition(&click));
+  }
+  QELIndicationAgent click{"Click"};
+};
+}  // namespace
+
+TEST(QELFrmEditor, ADyingEditorForgetsTheStepsCommandsLeftWithIt) {
+  QELDocument* document = QELDocument::Create("UIEditorDocument");
+  auto editor = std::make_unique<QELFrmEditor>(document);
+  QELFrmEditor::SetCurrentEditor(editor.get());
+  const QELDiaNoEngine* engine = editor->GetNoEngine();
+  {
+    QELCommandHarness harness;
+    auto* command = new OneClickCommand;
+    harness.Start(command);
+    ASSERT_EQ(harness.Indicate(&command->click, 1., 1.), 1);
+  }
+  ASSERT_EQ(QELStateCommand::UndoEditorStep(engine), 1);
+  ASSERT_EQ(QELStateCommand::RedoEditorStep(engine), 1);
+  editor.reset();
+  // Another engine may be made at the same address: it starts with no step.
+  EXPECT_EQ(QELStateCommand::UndoEditorStep(engine), 0);
+  document->Release();
 }

@@ -28,6 +28,7 @@
 #include "QELPanelAcquisition.h"
 #include "QELPathElement.h"
 #include "QELPathElementAgent.h"
+#include "QELRef.h"
 #include "QELStateCommand.h"
 #include "QELStateCondition.h"
 #include "QELString.h"
@@ -56,14 +57,8 @@ QEL_CREATE_CLASS_ARG(NamedViewCommand, QELString);
 
 namespace {
 
-struct Releaser {
-  void operator()(QELBaseUnknown* object) const { object->Release(); }
-};
-template <class T>
-using Ref = std::unique_ptr<T, Releaser>;
-
-Ref<QELPathElement> PathTo(QELBaseUnknown* leaf) {
-  return Ref<QELPathElement>(new QELPathElement(leaf));
+QELRef<QELPathElement> PathTo(QELBaseUnknown* leaf) {
+  return QELRef<QELPathElement>(new QELPathElement(leaf));
 }
 
 using Log = std::vector<std::string>;
@@ -164,7 +159,7 @@ class PickSubCommand : public QELMultiDocumentCommand {
   // Hands back the path picked before the agent is re-armed.
   bool ReturnPickedPath(void*) {
     editorAtSubPick = QELFrmEditor::GetCurrentEditor();
-    Ref<QELPathElement> path(_a1->GetValue());
+    QELRef<QELPathElement> path(_a1->GetValue());
     path->AddRef();
     _a1->InitializeAcquisition();
     ReturnValue(path.get());
@@ -196,8 +191,8 @@ class StateCommandTest : public ::testing::Test {
   QELDocument* document = nullptr;
   std::unique_ptr<QELFrmEditor> editor;
   std::unique_ptr<QELCommandHarness> harness;
-  Ref<QELBaseUnknown> object{new QELBaseUnknown()};
-  Ref<QELPathElement> path = PathTo(object.get());
+  QELRef<QELBaseUnknown> object{new QELBaseUnknown()};
+  QELRef<QELPathElement> path = PathTo(object.get());
 };
 
 }  // namespace
@@ -539,8 +534,8 @@ TEST_F(StateCommandTest, AnAgentKeepsItsValueUntilItIsReArmed) {
     c.AddTransition(wait, c.AddDialogState("Never"), c.When([] { return false; }));
   });
   harness->Start(command);
-  Ref<QELBaseUnknown> other(new QELBaseUnknown());
-  Ref<QELPathElement> otherPath = PathTo(other.get());
+  QELRef<QELBaseUnknown> other(new QELBaseUnknown());
+  QELRef<QELPathElement> otherPath = PathTo(other.get());
 
   EXPECT_EQ(harness->Pick(pick, path.get()), 1);
   EXPECT_EQ(pick->IsOutputSet(), 1);
@@ -558,8 +553,8 @@ TEST_F(StateCommandTest, AnAgentKeepsItsValueUntilItIsReArmed) {
 }
 
 TEST_F(StateCommandTest, ASelectionClientIsFirstValuedFromTheCurrentSelection) {
-  Ref<QELBaseUnknown> second(new QELBaseUnknown());
-  Ref<QELPathElement> selectedPath = PathTo(second.get());
+  QELRef<QELBaseUnknown> second(new QELBaseUnknown());
+  QELRef<QELPathElement> selectedPath = PathTo(second.get());
   editor->GetCSO()->AddElement(object.get());
   editor->GetCSO()->AddElement(selectedPath.get());
   QELPathElementAgent *client = nullptr, *other = nullptr;
@@ -615,7 +610,7 @@ TEST_F(StateCommandTest, AFilterOrTheElementTypesRefuseAValue) {
   EXPECT_EQ(point->GetValue().GetX(), 2.0);
 
   EXPECT_EQ(harness->Pick(typed, path.get()), 0) << "a plain object is no container of document";
-  Ref<QELPathElement> documentPath = PathTo(document);
+  QELRef<QELPathElement> documentPath = PathTo(document);
   documentPath->AddChildElement(object.get());  // searched from the leaf up
   EXPECT_EQ(harness->Pick(typed, {path.get(), documentPath.get()}), 1);
   EXPECT_EQ(typed->GetListOfValues(), (std::vector<QELPathElement*>{documentPath.get()}));
@@ -791,6 +786,66 @@ TEST_F(StateCommandTest, PointIndicationsAreValuedByTheEventsOfTheirMode) {
   EXPECT_EQ(harness->IsEnded(command), 1);
 }
 
+// An agent that shows something while its state is current (as a preview does): the
+// engine activates it on entering the state and cancels it on leaving, ending or being
+// cancelled.
+namespace {
+class ShowingAgent : public QELIndicationAgent {
+ public:
+  explicit ShowingAgent(Log* log) : QELIndicationAgent("Shown", 0, 3), _log(log) {}
+  int Activate(QELCommand* from, QELNotification*) override {
+    _log->push_back(std::string("activate from ") + (from ? from->GetName() : "none"));
+    return 0;
+  }
+  int Cancel(QELCommand* from, QELNotification*) override {
+    _log->push_back(std::string("cancel from ") + (from ? from->GetName() : "none"));
+    return 0;
+  }
+
+ private:
+  Log* _log;
+};
+}  // namespace
+
+TEST_F(StateCommandTest, AgentsOfAStateAreActivatedOnEntryAndCancelledWhenItIsLeft) {
+  for (bool escape : {false, true}) {
+    Log log;
+    ShowingAgent *shown = nullptr, *other = nullptr;
+    QELIndicationAgent* again = nullptr;
+    auto* command = new ScriptCommand([&](ScriptCommand& c) {
+      shown = c.Own<ShowingAgent>(&log);
+      other = c.Own<ShowingAgent>(&log);
+      again = c.Own<QELIndicationAgent>("Again");
+      QELDialogState* first = c.GetInitialState("First");
+      QELDialogState* last = c.AddDialogState("Last");
+      first->AddDialogAgent(shown);
+      first->AddDialogAgent(again);
+      last->AddDialogAgent(other);
+      c.AddTransition(first, first, c.IsLastModifiedAgentCondition(again),
+                      c.Do([&] { return log.push_back("stay"), true; }));
+      c.AddTransition(first, last, c.IsLastModifiedAgentCondition(shown),
+                      c.Do([&] { return log.push_back("leave"), true; }));
+      c.AddTransition(last, nullptr, c.IsLastModifiedAgentCondition(other),
+                      c.Do([&] { return log.push_back("end"), true; }));
+    });
+    harness->Start(command);
+    EXPECT_EQ(shown->QELCommand::GetMode(), 3) << "the command mode given";
+    EXPECT_EQ(harness->Indicate(again, 1, 1), 1);
+    EXPECT_EQ(log, (Log{"activate from Script", "stay"})) << "a transition back stays up";
+    EXPECT_EQ(harness->Indicate(shown, 2, 2), 1);
+    if (escape) {
+      EXPECT_EQ(harness->Escape(), 1);
+      EXPECT_EQ(log, (Log{"activate from Script", "stay", "leave", "cancel from Script",
+                          "activate from Script", "cancel from Script"}));
+      continue;
+    }
+    EXPECT_EQ(harness->Indicate(other, 3, 3), 1);
+    EXPECT_EQ(harness->IsEnded(command), 1);
+    EXPECT_EQ(log, (Log{"activate from Script", "stay", "leave", "cancel from Script",
+                        "activate from Script", "end", "cancel from Script"}));
+  }
+}
+
 TEST_F(StateCommandTest, AgentSetsPanelsAndNotificationsValueTheirAgents) {
   QELAgentSet* set = nullptr;
   QELPathElementAgent* member = nullptr;
@@ -832,8 +887,8 @@ TEST_F(StateCommandTest, AgentSetsPanelsAndNotificationsValueTheirAgents) {
   EXPECT_EQ(panel->GetDialog(), &dialog);
   EXPECT_STREQ(harness->CurrentState(command), "Third");
 
-  Ref<QELNotification> modify(new QELModify(object.get()));
-  Ref<QELNotification> create(new QELCreate(object.get(), nullptr));
+  QELRef<QELNotification> modify(new QELModify(object.get()));
+  QELRef<QELNotification> create(new QELCreate(object.get(), nullptr));
   EXPECT_EQ(harness->Send(command, modify.get()), 0) << "another source";
   EXPECT_EQ(harness->Send(source, create.get()), 0) << "another class";
   EXPECT_EQ(harness->Send(source, modify.get()), 1);

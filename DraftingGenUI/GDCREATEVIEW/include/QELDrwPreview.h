@@ -3,9 +3,14 @@
 // shares (rotation step, encumbrance, part, drawing and window, look and animation
 // state) and places a new preview beside the sheet's views; drawing and turning belong
 // to the subclasses.
+//
+// A preview is a dialog agent of its owning command, held in the command's last state:
+// the engine activates it when that state is entered and cancels it when the command
+// leaves the state; the user's click on the sheet values it (an indication), which
+// lets the command's final transition fire.
 #pragma once
 
-#include "QELCommand.h"
+#include "QELIndicationAgent.h"
 #include "QELIDrawing.h"
 #include "QELILinkableObject.h"
 #include "QELISheet.h"
@@ -16,15 +21,18 @@ class QELNotification;
 class QELDlgModifyAngle;
 class QELCallbackManager;
 
-class QELDrwPreview : public QELCommand {
+class QELDrwPreview : public QELIndicationAgent {
  public:
   QELDrwPreview();
+  // A preview's mode is its command mode (3); the events that value it are the
+  // indication agent's (clicks).
+  using QELCommand::GetMode;
 
-  // The command's life: the subclass builds the preview, does nothing while another
-  // command runs, and takes the preview down. 0 to go on.
-  virtual int Activate(QELCommand* from, QELNotification* notification) = 0;
-  virtual int Desactivate(QELCommand* from, QELNotification* notification) = 0;
-  virtual int Cancel(QELCommand* from, QELNotification* notification) = 0;
+  // The agent's life in its state: the subclass builds the preview, does nothing while
+  // another command runs, and takes the preview down. 0 to go on.
+  int Activate(QELCommand* from, QELNotification* notification) override = 0;
+  int Desactivate(QELCommand* from, QELNotification* notification) override = 0;
+  int Cancel(QELCommand* from, QELNotification* notification) override = 0;
   // The projection plane, and the position on the sheet, of the view of that index.
   virtual void GetViewPlane(QELMathPlane& plane, int viewIndex) = 0;
   virtual void GetViewPosition(double& x, double& y, int viewIndex) = 0;

@@ -18,7 +18,7 @@ QELIDrawing* ActiveDrawing() {
 }  // namespace
 
 QELDrwPreview::QELDrwPreview()
-    : QELCommand(nullptr, "QELDrwPreview", 3),
+    : QELIndicationAgent("QELDrwPreview", 0, 3),
       _rotationAngle(static_cast<float>(QELPI * 0.16666667)),
       _uiLook(GetKorviUILook()),
       _drawing(ActiveDrawing()),

@@ -76,6 +76,8 @@ struct DrwDetailTestAnnotationOps {
 
 // Every operation of QELIDrwText, answering nothing.
 struct DrwDetailTestTextOps : DrwDetailTestAnnotationOps {
+  HRESULT SetString(const QELUnicodeString&, int, int) { return {}; }
+  HRESULT CopyText(QELIDrwText_var, QELListVal<QELISpecObject_var>*, int) { return {}; }
   HRESULT Slot33() { return {}; }
   HRESULT Slot34() { return {}; }
   HRESULT Slot35() { return {}; }
@@ -93,6 +95,7 @@ struct DrwDetailTestTextOps : DrwDetailTestAnnotationOps {
 
 // Every operation of QELIDrwSimpleText, answering nothing.
 struct DrwDetailTestSimpleTextOps : DrwDetailTestAnnotationOps {
+  QELIDrwSubText_var GetSubText(int) { return {}; }
   HRESULT AddSubText(QELIDrwSubText_var) { return {}; }
   HRESULT ModifySubText(int, QELIDrwSubText_var) { return {}; }
   HRESULT RemoveSubText(int) { return {}; }

@@ -327,6 +327,89 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("TransfoList", K::List, K::SpecObject)
       .AddAttribute("ProductList", K::List, K::SpecObject);
 
+  // The annotations: position and associativity, the component's leaders, style, frame
+  // and Elder link; the simple texts' sub-texts; what each kind adds.
+  const QELUnicodeString* annotations[] = {&DfDrwSimpleText, &DfDrwText,        &DfDrwBalloon,
+                                           &DfDrwDatumFeature, &DfDrwDatumTarget, &DfDrwGDT,
+                                           &DfDrwRough,        &DfDrwWelding};
+  for (const QELUnicodeString* annotation : annotations)
+    StartUp(catalog, *annotation)
+        .AddAttribute(DrwAttrAnnPositionX.ConvertToChar(), K::Real)
+        .AddAttribute(DrwAttrAnnPositionY.ConvertToChar(), K::Real)
+        .AddAttribute(DrwAttrAnnAngle.ConvertToChar(), K::Real)
+        .AddAttribute(DrwAttrAssocPos.ConvertToChar(), K::Component)
+        .AddAttribute(DrwAttrAssocOri.ConvertToChar(), K::Component)
+        .AddAttribute(DrwAttrOrientationReference.ConvertToChar(), K::Integer)
+        .AddAttribute(DrwAttrLeaderList.ConvertToChar(), K::List, K::Component)
+        .AddAttribute(DrwAttrAnchorLeaderDelta.ConvertToChar(), K::Real)
+        .AddAttribute(DrwAttrAnchorLeaderSymbol.ConvertToChar(), K::Integer)
+        .AddAttribute(DrwAttrJeleElderElt.ConvertToChar(), K::External)
+        .AddAttribute(DrwAttrTextStyle.ConvertToChar(), K::SpecObject)
+        .AddAttribute(DrwAttrGlobalTextFrame.ConvertToChar(), K::Component)
+        .AddAttribute(DrwAttrLineSpacing.ConvertToChar(), K::Real)
+        .AddAttribute(DrwAttrHorzAnchor.ConvertToChar(), K::Integer)
+        .AddAttribute(DrwAttrVertAnchor.ConvertToChar(), K::Integer);
+  for (const QELUnicodeString* simpleText :
+       {&DfDrwSimpleText, &DfDrwBalloon, &DfDrwDatumFeature, &DfDrwDatumTarget, &DfDrwRough})
+    StartUp(catalog, *simpleText)
+        .AddAttribute(DrwAttrJustification.ConvertToChar(), K::Integer)
+        .AddAttribute(DrwAttrSubtextList.ConvertToChar(), K::List, K::Component)
+        .AddAttribute(DrwAttrGlobalTextScoring.ConvertToChar(), K::Integer);
+  StartUp(catalog, DfDrwDatumTarget).AddAttribute(DrwAttrHasDiameter.ConvertToChar(), K::Integer);
+  StartUp(catalog, DfDrwRough)
+      .AddAttribute(DrwAttrRoughType.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrRoughContactArea.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrRoughMode.ConvertToChar(), K::Integer);
+  StartUp(catalog, DfDrwText)
+      .AddAttribute(DrwAttrRTFString.ConvertToChar(), K::String)
+      .AddAttribute(DrwAttrWrappingWidth.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrAnchorPos.ConvertToChar(), K::Integer);
+  // A leader owns the associative position and orientation of its free end.
+  StartUp(catalog, DfDrwLeader)
+      .AddAttribute(DrwAttrSymbolType.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrAnchorPoint.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrXList.ConvertToChar(), K::List, K::Real)
+      .AddAttribute(DrwAttrYList.ConvertToChar(), K::List, K::Real)
+      .AddAttribute(DrwAttrPointAssoc.ConvertToChar(), K::Component)
+      .AddAttribute(DrwAttrOrientAssoc.ConvertToChar(), K::Component)
+      .AddAttribute(DrwAttrLeadAngle.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrLeadAngletype.ConvertToChar(), K::Integer);
+  // A sub-text's literal text and formula are knowledge objects, outside the feature model.
+  StartUp(catalog, DfDrwSubText)
+      .AddAttribute(DrwAttrTextString.ConvertToChar(), K::External)
+      .AddAttribute(DrwAttrTextFormula.ConvertToChar(), K::External)
+      .AddAttribute(DrwAttrTextStyle.ConvertToChar(), K::SpecObject)
+      .AddAttribute(DrwAttrSubTextFrame.ConvertToChar(), K::Component)
+      .AddAttribute(DrwAttrSubTextScoring.ConvertToChar(), K::Integer);
+  StartUp(catalog, DfDrwTextStyle)
+      .AddAttribute(DrwAttrPoliceName.ConvertToChar(), K::String)
+      .AddAttribute(DrwAttrColor.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrCharHeight.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrCharWidth.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrCharSlant.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrCharSpacing.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrCharFixedRatioMode.ConvertToChar(), K::Integer);
+  StartUp(catalog, DfDrwAnnFrame).AddAttribute(DrwAttrDescriptNo.ConvertToChar(), K::Integer);
+
+  // Dress-up lines: their references, the computed axis and the user's overruns; a
+  // centre line or thread may be turned by a direction element.
+  StartUp(catalog, DfDrwAxisLine)
+      .AddAttribute("EltList", K::List, K::SpecObject)
+      .AddAttribute("CoordVectList", K::List, K::Real)
+      .AddAttribute("OverRunList", K::List, K::Real)
+      .AddAttribute("AppNoShow", K::Integer);
+  for (const QELUnicodeString* line : {&DfDrwCenterLine, &DfDrwThread})
+    StartUp(catalog, *line)
+        .AddAttribute("EltList", K::List, K::SpecObject)
+        .AddAttribute("DirectionRefElt", K::SpecObject)
+        .AddAttribute("CoordVectList", K::List, K::Real)
+        .AddAttribute("OverRunList", K::List, K::Real)
+        .AddAttribute("PtrefCoordList", K::List, K::Real)
+        .AddAttribute("AppNoShow", K::Integer);
+  StartUp(catalog, DfDrwThread)
+      .AddAttribute("ThreadType", K::Integer)
+      .AddAttribute("Quadrant", K::Integer);
+
   StartUp(catalog, DfDrwMappingTable)
       .AddAttribute(DrwAttrDrwNumDescrElder.ConvertToChar(), K::List, K::Integer)
       .AddAttribute(DrwAttrDrwElderFontName.ConvertToChar(), K::List, K::String)

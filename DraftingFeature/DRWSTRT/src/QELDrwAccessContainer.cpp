@@ -30,12 +30,19 @@ QELIContainer_var CreateIn(const QELIContainer_var& parent, const char* name, co
   return QELIContainer_var(static_cast<QELIContainer*>(made), QELAdopt);
 }
 
-// What reading an Elder entity's project element needs is the Elder annotation
-// engine; until the bridge to it exists no entity can be described.
+// The project element of the entity's Elder model, as the drawing's Elder annotation
+// standard reads it.
 HRESULT DescribeProjectElement(const QELIAnnotationStandard_var& standard, QELIAEntity* entity,
-                               QELDrwProjectElement&) {
+                               QELDrwProjectElement& element) {
   if (!standard || !entity) return E_FAIL;
-  return E_FAIL;
+  const double* first = nullptr;
+  const double* second = nullptr;
+  int firstCount = 0, secondCount = 0;
+  if (FAILED(standard->GetProjectElement(entity, &first, &second, firstCount, secondCount))) return E_FAIL;
+  if (firstCount < 0 || secondCount < 0 || (firstCount && !first) || (secondCount && !second)) return E_FAIL;
+  element.first.assign(first, first + firstCount);
+  element.second.assign(second, second + secondCount);
+  return S_OK;
 }
 
 }  // namespace

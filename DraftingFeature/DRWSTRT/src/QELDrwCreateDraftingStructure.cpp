@@ -88,8 +88,8 @@ HRESULT QELDrwCreateDraftingStructure::CreateDraftingStructure(QELIContainer** d
     QELISpecObject_var table(mappingStartUp->Instanciate(QELUnicodeString(), elder, 0), QELAdopt);
     QELIAnnotationStandard_var standard(elder);
     if (standard) {
-      standard->Slot01();  // the Elder standard of the container, then its loading
-      standard->Slot02();
+      standard->CreateStandard();  // the Elder standard of the container, then its loading
+      standard->LoadStandard();
       standard->InitMappingTable();
     }
   }

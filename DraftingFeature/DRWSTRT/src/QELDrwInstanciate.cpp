@@ -23,7 +23,9 @@ QELISpecObject_var QELDrwInstanciate::Instanciate(const QELUnicodeString& type, 
   if (defaults) {
     // The given container, not the session's: a feature asked for in one drawing
     // must not land in the drawing the session happens to be bound to.
-    feature = defaults->TransfertDefaultValue(name, container ? target : QELIContainer_var());
+    feature = defaults->TransfertDefaultValue(QELUnicodeString(), container ? target : QELIContainer_var());
+    // The transfer names the feature after its default: the name asked for wins.
+    if (feature && !name.IsNull()) feature->SetName(name);
   }
   if (!feature && target)
     feature = QELISpecObject_var(startUp->Instanciate(name, target, 0), QELAdopt);

@@ -225,5 +225,5 @@ void QELDrwSession::InClose(int flag) {
   _closing = flag;
   if (flag != 1 || !_elder) return;
   QELIAnnotationStandard_var standard(_elder);
-  if (standard) standard->Slot03();  // resets the Elder standard of the closing drawing
+  if (standard) standard->ResetStandard();  // the closing drawing's Elder standard goes
 }

@@ -146,6 +146,9 @@ class DUCTestLine : public QELBaseUnknown {
   HRESULT Slot11() { return E_NOTIMPL; }
   HRESULT Slot12() { return E_NOTIMPL; }
   HRESULT Slot13() { return E_NOTIMPL; }
+  HRESULT SetDirectionReference(QELISpecObject_var) { return E_NOTIMPL; }
+  HRESULT GetDirectionReference(QELISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT GetBuildStatus() { return E_NOTIMPL; }
 };
 
 QEL_IMPLEMENT_CLASS(DUCTestEdge, QELBaseUnknown, DataExtension, "DraftingFeatureTests",

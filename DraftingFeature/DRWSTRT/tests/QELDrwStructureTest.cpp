@@ -299,16 +299,17 @@ TEST_F(DrwDocumentTest, InstanciateAndDefaults) {
 
   // With a default feature of the kind, new features start from its values.
   QELIContainer_var defaults = session->GetDrwDefaultContainer();
-  QELISpecObject_var model = QELDrwInstanciate::Instanciate(DfDrawing, "", "model", defaults);
+  QELISpecObject_var model = QELDrwInstanciate::Instanciate(DfPattern, "", "model", defaults);
   ASSERT_TRUE(model);
   QELISpecAttrAccess_var access(model);
   QELISpecAttrKey* key = access->GetAttrKey("Comment");
   access->SetString(key, "from the default", 0);
-  QELISpecObject_var made = QELDrwInstanciate::Instanciate(DfDrawing, "", "copy", drawingContainer);
+  QELISpecObject_var made = QELDrwInstanciate::Instanciate(DfPattern, "", "copy", drawingContainer);
   ASSERT_TRUE(made);
   QELIContainer_var madeIn(made->GetFeatContainer(), QELAdopt);
   EXPECT_TRUE(madeIn->IsEqual(drawingContainer->GetImpl()));
   EXPECT_STREQ(QELISpecAttrAccess_var(made)->GetString(key, 0).ConvertToChar(), "from the default");
+  EXPECT_STREQ(made->GetName().ConvertToChar(), "copy");
   key->Release();
   QELFrmEditor::SetCurrentEditor(nullptr);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "QELDrwEnv.h"
+#include "QELDrwFactTrace.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwInstanciate.h"
 #include "QELIDrwSubscriber.h"
@@ -15,11 +16,6 @@
 #include "QELTrace.h"
 
 namespace {
-
-QELTrace& FactoryTrace() {
-  static QELTrace trace("DRWFACT", "[DRWFACT] ", "STDERR", 1024);
-  return trace;
-}
 
 QELISpecObject_var NewConnector(const QELIContainer_var& container) {
   if (!container) return {};
@@ -101,11 +97,11 @@ QELIConnector_var CreateDrwConnector(const QELIContainer_var& container,
                                      const QELISpecObject_var& product, const QELCell_var& cell,
                                      const QELBody_var& body, const QELISpecObject_var& sectionData,
                                      const QELIView_var& view, int mode, const QELMathPoint*) {
-  FactoryTrace().TraPrint(
+  DrwFactTrace().TraPrint(
       "                           QELDrwConnectorFactory >> CreateDrwConnector  "
       "-----------------------.");
   if (!cell) {
-    FactoryTrace().TraPrint(
+    DrwFactTrace().TraPrint(
         "                  CreateDrwConnector  => Geometrie NULL: on ne fais rien");
     return {};
   }

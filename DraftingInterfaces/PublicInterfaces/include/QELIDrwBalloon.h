@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QELIDrwSimpleText.h"
+#include "QELUnicodeString.h"
 
 QEL_DEFINE_IID(QELIDrwBalloon, "8054DEA4-5F6E-0000-0280-030BF0000000");
 
@@ -9,7 +10,8 @@ class QELIDrwBalloon : public QELIDrwSimpleText {
   QEL_DECLARE_INTERFACE(QELIDrwBalloon, QELIDrwSimpleText)
   // Operations named by the balloon's implementation; until then they keep their slots,
   // numbered by place after the head (inherited ones counted) so that none overrides a base's.
-  virtual HRESULT Slot38() = 0;
+  // Sets the text of the balloon's first sub-text.
+  virtual HRESULT SetText(const QELUnicodeString& text) = 0;
   virtual HRESULT Slot39() = 0;
   virtual HRESULT Slot40() = 0;
 };

@@ -18,12 +18,14 @@ class QELIDrwCenterLine : public QELBaseUnknown {
   virtual HRESULT GetReferences(QELListVal<QELISpecObject_var>& references) = 0;
   virtual HRESULT Slot03() = 0;
   virtual HRESULT Slot04() = 0;
-  virtual HRESULT Slot05() = 0;
-  virtual HRESULT Slot06() = 0;
+  // Replaces the element that turns the cross (may be empty), and follows its events.
+  virtual HRESULT SetDirectionReference(QELISpecObject_var element) = 0;
+  virtual HRESULT GetDirectionReference(QELISpecObject_var& element) = 0;
   virtual HRESULT Slot07() = 0;
   virtual HRESULT Slot08() = 0;
   virtual HRESULT Slot09() = 0;
-  virtual HRESULT Slot10() = 0;
+  // E_FAIL once a computation of the line's geometry failed, else S_OK.
+  virtual HRESULT GetBuildStatus() = 0;
   virtual HRESULT Slot11() = 0;
   virtual HRESULT Slot12() = 0;
   virtual HRESULT Slot13() = 0;

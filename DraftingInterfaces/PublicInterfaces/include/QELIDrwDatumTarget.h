@@ -12,7 +12,7 @@ class QELIDrwDatumTarget : public QELIDrwSimpleText {
   virtual HRESULT SetLowText(const QELUnicodeString& text) = 0;
   // Operations named by the datum target's implementation; until then they keep their slots,
   // numbered by place after the head (inherited ones counted) so that none overrides a base's.
-  virtual HRESULT Slot40() = 0;
+  virtual HRESULT SetHasDiameter(int hasDiameter) = 0;
   virtual QELUnicodeString GetUpText() = 0;
   virtual QELUnicodeString GetLowText() = 0;
   virtual HRESULT Slot43() = 0;

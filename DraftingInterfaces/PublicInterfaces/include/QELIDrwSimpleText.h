@@ -22,7 +22,8 @@ class QELIDrwSimpleText : public QELIDrwAnnotationComponent {
   virtual HRESULT Slot29() = 0;
   virtual HRESULT Slot30() = 0;
   virtual HRESULT Slot31() = 0;
-  virtual HRESULT Slot32() = 0;
+  // The sub-text at a position counted from 1; empty outside 1..count.
+  virtual QELIDrwSubText_var GetSubText(int index) = 0;
   virtual HRESULT AddSubText(QELIDrwSubText_var subText) = 0;
   virtual HRESULT ModifySubText(int index, QELIDrwSubText_var subText) = 0;
   virtual HRESULT RemoveSubText(int index) = 0;

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "QELIDrwAnnotationComponent.h"
+#include "QELISpecObject.h"
+#include "QELListVal.h"
+#include "QELUnicodeString.h"
+
+class QELIDrwText_var;
 
 QEL_DEFINE_IID(QELIDrwText, "F199A296-0CBA-11D2-AD48-00609419AF4F");
 
@@ -12,7 +17,8 @@ class QELIDrwText : public QELIDrwAnnotationComponent {
   // numbered by place after the head (inherited ones counted) so that none overrides a base's.
   virtual HRESULT Slot21() = 0;
   virtual HRESULT Slot22() = 0;
-  virtual HRESULT Slot23() = 0;
+  // Replaces the characters start..end (1-based; 0 and 0: the whole text) by the string.
+  virtual HRESULT SetString(const QELUnicodeString& text, int start, int end) = 0;
   virtual HRESULT Slot24() = 0;
   virtual HRESULT Slot25() = 0;
   virtual HRESULT Slot26() = 0;
@@ -31,7 +37,10 @@ class QELIDrwText : public QELIDrwAnnotationComponent {
   virtual HRESULT Slot39() = 0;
   virtual HRESULT Slot40() = 0;
   virtual HRESULT Slot41() = 0;
-  virtual HRESULT Slot42() = 0;
+  // Takes over the source's content; contexts (may be null) are the features the copy
+  // is made for.
+  virtual HRESULT CopyText(QELIDrwText_var source, QELListVal<QELISpecObject_var>* contexts,
+                           int copySettings) = 0;
   virtual HRESULT Slot43() = 0;
   virtual HRESULT Slot44() = 0;
   virtual HRESULT Slot45() = 0;

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "QELInterface.h"
+#include "QELUnicodeString.h"
 
 QEL_DEFINE_IID(QELIDrwTextStyle, "7F883C48-6EAD-0000-0280-030BF0000000");
 
 class QELIDrwTextStyle : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIDrwTextStyle, QELBaseUnknown)
   // Operations named by the text style's implementation; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
-  virtual HRESULT Slot01() = 0;
+  // The full font name ("PoliceName").
+  virtual QELUnicodeString GetFontName() = 0;
+  virtual HRESULT SetFontName(const QELUnicodeString& name) = 0;
   virtual HRESULT Slot02() = 0;
   virtual HRESULT Slot03() = 0;
   virtual HRESULT Slot04() = 0;

@@ -9,7 +9,8 @@ class QELIDrwThread : public QELIDrwCenterLine {
   QEL_DECLARE_INTERFACE(QELIDrwThread, QELIDrwCenterLine)
   // Operations named by the thread's implementation; until then they keep their slots,
   // numbered by place after the head (inherited ones counted) so that none overrides a base's.
-  virtual HRESULT Slot14() = 0;
+  // Stores the thread type always and the quadrant only when it lies in 0..4.
+  virtual HRESULT SetThreadParameters(int quadrant, int threadType) = 0;
   virtual HRESULT Slot15() = 0;
 };
 

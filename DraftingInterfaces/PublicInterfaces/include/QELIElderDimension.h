@@ -14,6 +14,18 @@ class ElderDimVal;
 class ElderDimGeo;
 class ElderDimVisu;
 
+// Where a dimension's value stands: its kind and direction word, its two offsets,
+// its reference point and three unit directions.
+struct QELElderValueFrame {
+  int kind = 0;
+  int direction = 0;
+  double first = 0.;
+  double second = 0.;
+  double x = 0.;
+  double y = 0.;
+  double directions[3][2] = {};
+};
+
 QEL_DEFINE_IID(QELIElderDimension, "7F883D2B-6730-0000-0280-030BF0000000");
 
 class QELIElderDimension : public QELBaseUnknown {
@@ -27,7 +39,7 @@ class QELIElderDimension : public QELBaseUnknown {
   virtual QEL2DAnnotationRep* Display() = 0;
   // Opens the entity for modification.
   virtual int SetUpModify() = 0;
-  virtual HRESULT GetValueFrame() = 0;  // signature set by its implementation
+  virtual HRESULT GetValueFrame(QELElderValueFrame& frame) = 0;
   // The engine fills the caller's records; answers 1.
   virtual int ReadDimension(ElderDimHead* head, ElderDimSel* selection, ElderDimVal* value,
                             ElderDimGeo* geometry, ElderDimVisu* visualisation) = 0;

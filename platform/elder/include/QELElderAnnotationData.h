@@ -12,6 +12,8 @@
 #include "QELMetaClass.h"
 #include "QELTie.h"
 
+class QELIAEntity;
+
 class QELElderAnnotationData : public QELIPersistentContent, public QELTieCore {
   QEL_DECLARE_CLASS
  public:
@@ -41,6 +43,13 @@ class QELElderAnnotationData : public QELIPersistentContent, public QELTieCore {
   // False, and nothing written, when the container has none.
   bool GetProjectElement(std::vector<double>& first, std::vector<double>& second) const;
 
+  // The container the data belongs to (no reference: the container holds the data).
+  void SetContainer(QELBaseUnknown* container) { _container = container; }
+  QELBaseUnknown* GetContainer() const { return _container; }
+  // The container's entity in the engine, made on first demand and kept with the data;
+  // the engine knows the container by its identifier from then on.
+  QELIAEntity* GetEntity();
+
   // QELIPersistentContent. The data holds no addressable objects.
   HRESULT QueryInterface(const IID& iid, void** out) override;
   using QELBaseUnknown::QueryInterface;
@@ -56,11 +65,13 @@ class QELElderAnnotationData : public QELIPersistentContent, public QELTieCore {
   ULONG TieRelease() override { return Release(); }
 
  protected:
-  ~QELElderAnnotationData() override = default;
+  ~QELElderAnnotationData() override;
 
  private:
   QELElderAnnotationData() = default;
 
+  QELBaseUnknown* _container = nullptr;
+  QELIAEntity* _entity = nullptr;  // with a reference
   bool _hasStandard = false;
   std::string _standard;
   bool _hasProjectElement = false;

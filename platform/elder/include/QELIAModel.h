@@ -4,6 +4,8 @@
 // forgets the duplication state once the copies are no longer needed.
 #pragma once
 
+#include <vector>
+
 #include "QELBaseUnknown.h"
 #include "QELMetaClass.h"
 #include "QELUnicodeString.h"
@@ -35,6 +37,15 @@ class QELIAModel : public QELBaseUnknown {
   int GetLastCollectorMode() const { return _lastCollectorMode; }
   // A new entity identifier of the model, counting from 1.
   int NextJele() { return ++_lastJele; }
+  // The model's project element (type 143): its data 281 and 282; none until set.
+  void SetProjectElement(std::vector<double> first, std::vector<double> second) {
+    _hasProjectElement = true;
+    _first = std::move(first);
+    _second = std::move(second);
+  }
+  bool HasProjectElement() const { return _hasProjectElement; }
+  const std::vector<double>& GetFirstData() const { return _first; }
+  const std::vector<double>& GetSecondData() const { return _second; }
 
  private:
   QELUnicodeString _path;
@@ -42,4 +53,6 @@ class QELIAModel : public QELBaseUnknown {
   int _lastJele = 0;
   int _collectorCount = 0;
   int _lastCollectorMode = -1;
+  bool _hasProjectElement = false;
+  std::vector<double> _first, _second;
 };

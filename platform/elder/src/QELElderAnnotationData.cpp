@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "QELElderAnnotationEngine.h"
+#include "QELElderEngineState.h"
+#include "QELIAEntity.h"
 
 QEL_IMPLEMENT_CLASS(QELElderAnnotationData, QELBaseUnknown, Implementation, "QELElder")
 
@@ -87,6 +89,19 @@ std::string Padded(const std::string& name) {
 }  // namespace
 
 QELElderAnnotationData* QELElderAnnotationData::Create() { return new QELElderAnnotationData; }
+
+QELElderAnnotationData::~QELElderAnnotationData() {
+  if (!_entity) return;
+  QELElderEngineForgetContainer(_entity->GetJele());
+  _entity->Release();
+}
+
+QELIAEntity* QELElderAnnotationData::GetEntity() {
+  if (!_entity) {
+    _entity = QELElderEngineNewContainerEntity(this);
+  }
+  return _entity;
+}
 
 void QELElderAnnotationData::CreateStandard() {
   if (_hasStandard) return;
@@ -180,6 +195,7 @@ class QELElderAnnotationContainer : public QELBaseUnknown {
   // one reference for it.
   static QELTieCore* HandOut(QELBaseUnknown*, QELBaseUnknown* implementation) {
     QELElderAnnotationData* data = static_cast<QELElderAnnotationContainer*>(implementation)->_data;
+    data->SetContainer(implementation ? implementation->GetImpl() : nullptr);
     data->AddRef();
     return data;
   }

@@ -10,6 +10,7 @@
 #include "QELCatalog.h"
 #include "QELDictionary.h"
 #include "QELDocument.h"
+#include "QELSpecContStream.h"
 #include "QELSpecObject.h"
 #include "QELWskParm.h"
 #include "TIE_LifeCycleObject.h"
@@ -191,6 +192,14 @@ void QELContainer::remove(int mode) {
   if (_removed) return;
   _removed = true;
   AddRef();  // the parent's release below must not end this call
+  // Announced before anything goes, so that a subscriber still finds the container whole.
+  QELRemoveContainer* announcement = new QELRemoveContainer(this);
+  try {
+    QELCallbackManager::DispatchCallbacks(this, announcement);
+  } catch (...) {
+    // A removal is not refused: a subscriber that raises only misses its turn.
+  }
+  announcement->Release();
   while (!_members.empty()) {
     QELBaseUnknown* member = _members.back();
     member->AddRef();

@@ -1,0 +1,21 @@
+// The record of one parameter of the Elder drafting standard, as the standard files
+// name it and the annotation standard reads and writes it: 36 bytes, passed by value.
+#pragma once
+
+struct QELDrwSTDParameter {
+  // The Elder code: 8 characters, blank-padded, then a NUL.
+  char code[12];
+  // 1 flags, 4 integers, 8 reals (double), 14, 18, 26 texts of 4, 8, 16 characters.
+  int type;
+  // Elements of the parameter, and the bytes of the whole parameter.
+  int count;
+  int size;
+  // 1 read and written by code; 2 through the index id.
+  int mode;
+  // -1 the whole parameter; 0 every element; k >= 1 element k.
+  int element;
+  // The id of a mode-2 parameter; -1 when there is none.
+  int indexId;
+};
+
+static_assert(sizeof(QELDrwSTDParameter) == 36, "the record is shared as 36 bytes");

@@ -1,0 +1,591 @@
+#include "QELDrwFactoryStandIns.h"
+
+#include "QELCatalog.h"
+#include "QELIBuild.h"
+#include "QELIDrwAnnFrame.h"
+#include "QELIDrwAnnotationComponent.h"
+#include "QELIDrwAxisLine.h"
+#include "QELIDrwBalloon.h"
+#include "QELIDrwCenterLine.h"
+#include "QELIDrwDatumFeature.h"
+#include "QELIDrwDatumTarget.h"
+#include "QELIDrwEltWithLeader.h"
+#include "QELIDrwGDT.h"
+#include "QELIDrwLeader.h"
+#include "QELIDrwRough.h"
+#include "QELIDrwSimpleText.h"
+#include "QELIDrwSubText.h"
+#include "QELIDrwText.h"
+#include "QELIDrwTextStyle.h"
+#include "QELIDrwThread.h"
+#include "QELIPathObject.h"
+#include "QELISpecAttrAccess.h"
+#include "QELISpecAttrKey.h"
+#include "QELIWskParm.h"
+#include "QELMathPoint2D.h"
+#include "QELMetaClass.h"
+#include "QELTie.h"
+#include "TIE_QELIBuild.h"
+#include "TIE_QELIDrwAnnFrame.h"
+#include "TIE_QELIDrwAnnotationComponent.h"
+#include "TIE_QELIDrwAxisLine.h"
+#include "TIE_QELIDrwBalloon.h"
+#include "TIE_QELIDrwCenterLine.h"
+#include "TIE_QELIDrwDatumFeature.h"
+#include "TIE_QELIDrwDatumTarget.h"
+#include "TIE_QELIDrwEltWithLeader.h"
+#include "TIE_QELIDrwGDT.h"
+#include "TIE_QELIDrwLeader.h"
+#include "TIE_QELIDrwRough.h"
+#include "TIE_QELIDrwSimpleText.h"
+#include "TIE_QELIDrwSubText.h"
+#include "TIE_QELIDrwText.h"
+#include "TIE_QELIDrwTextStyle.h"
+#include "TIE_QELIDrwThread.h"
+#include "TIE_QELIPathObject.h"
+
+namespace drw_fact_test {
+
+const char* const CatalogName = "DrwFactTestCatalog.feat";
+
+namespace {
+
+bool active = false;
+bool IsActive(const QELBaseUnknown*) { return active; }
+
+void DefineCatalog(QELCatalogDefinition& catalog) {
+  catalog.AddStartUp("DrwFactTestElement", "DrawingFeature")
+      .AddAttribute("Radius", QELAttrKind::Real);
+  catalog.AddStartUp("DrwFactTestPath", "DrawingFeature");
+}
+const bool registered = (QELCatalogRegistry::Register(CatalogName, &DefineCatalog), true);
+
+// The key of the feature's attribute; a test-only attribute is added when missing.
+QELISpecAttrKey_var Key(const QELBaseUnknown_var& feature, const char* name,
+                        QELAttrKind kind = QELAttrKind::None) {
+  QELISpecAttrAccess_var access(feature);
+  if (!access) return {};
+  QELISpecAttrKey_var key(access->GetAttrKey(name), QELAdopt);
+  if (!key && kind != QELAttrKind::None)
+    key = QELISpecAttrKey_var(access->AddAttribute(name, kind, QELAttrKind::None), QELAdopt);
+  return key;
+}
+
+HRESULT Append(const QELBaseUnknown_var& feature, const char* name,
+               const QELBaseUnknown_var& value) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  QELISpecObject_var item(value);
+  return key && item ? QELISpecAttrAccess_var(feature)->SetSpecObject(key, item, 0) : E_FAIL;
+}
+
+HRESULT RemoveAt(const QELBaseUnknown_var& feature, const char* name, int position) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  return key ? QELISpecAttrAccess_var(feature)->RemoveValue(key, position) : E_FAIL;
+}
+
+// The text of a sub-text (a test-only attribute: the stand-in keeps no parameter value).
+void SetSubText(const QELBaseUnknown_var& feature, int index, const QELUnicodeString& text) {
+  if (QELIDrwSubText_var subText = QELIDrwSubText_var(FeatureAt(feature, "SubtextList", index)))
+    subText->SetText(text);
+}
+
+void CountBuild(const QELBaseUnknown_var& feature) {
+  SetInt(feature, "DrwFactTestBuilds", IntAt(feature, "DrwFactTestBuilds") + 1);
+}
+
+}  // namespace
+
+void SetStandInsActive(bool value) { active = value && registered; }
+
+QELISpecObject_var FeatureAt(const QELBaseUnknown_var& feature, const char* name, int position) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  QELISpecAttrAccess_var access(feature);
+  if (!key || !access->HasValue(key, position)) return {};
+  return QELISpecObject_var(access->GetSpecObject(key, position), QELAdopt);
+}
+
+int CountOf(const QELBaseUnknown_var& feature, const char* name) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  return key ? QELISpecAttrAccess_var(feature)->GetListSize(key) : 0;
+}
+
+int HasValue(const QELBaseUnknown_var& feature, const char* name, int position) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  return key ? QELISpecAttrAccess_var(feature)->HasValue(key, position) : 0;
+}
+
+int IntAt(const QELBaseUnknown_var& feature, const char* name, int position) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  return key ? QELISpecAttrAccess_var(feature)->GetInteger(key, position) : 0;
+}
+
+double RealAt(const QELBaseUnknown_var& feature, const char* name, int position) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  return key ? QELISpecAttrAccess_var(feature)->GetDouble(key, position) : 0.;
+}
+
+QELUnicodeString StringAt(const QELBaseUnknown_var& feature, const char* name) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  return key ? QELISpecAttrAccess_var(feature)->GetString(key, 0) : QELUnicodeString();
+}
+
+void SetFeature(const QELBaseUnknown_var& feature, const char* name,
+                const QELBaseUnknown_var& value) {
+  QELISpecAttrKey_var key = Key(feature, name);
+  if (key) QELISpecAttrAccess_var(feature)->SetSpecObject(key, QELISpecObject_var(value), 0);
+}
+
+void SetInt(const QELBaseUnknown_var& feature, const char* name, int value) {
+  if (QELISpecAttrKey_var key = Key(feature, name, QELAttrKind::Integer))
+    QELISpecAttrAccess_var(feature)->SetInteger(key, value, 0);
+}
+
+void SetReal(const QELBaseUnknown_var& feature, const char* name, double value) {
+  if (QELISpecAttrKey_var key = Key(feature, name, QELAttrKind::Real))
+    QELISpecAttrAccess_var(feature)->SetDouble(key, value, 0);
+}
+
+void SetString(const QELBaseUnknown_var& feature, const char* name, const QELUnicodeString& value) {
+  if (QELISpecAttrKey_var key = Key(feature, name, QELAttrKind::String))
+    QELISpecAttrAccess_var(feature)->SetString(key, value, 0);
+}
+
+}  // namespace drw_fact_test
+
+using namespace drw_fact_test;
+
+#define DRW_FACT_SLOT(n) \
+  HRESULT Slot##n() { return E_NOTIMPL; }
+
+// What every annotation answers: its position, style, frame, build and leaders.
+class DrwFactTestAnnotation : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  // QELIDrwAnnotation
+  HRESULT InitPosition(double x, double y, double angle) {
+    SetReal(GetImpl(), "AnnAngle", angle);
+    return SetPosition(x, y);
+  }
+  HRESULT GetPosition(double& x, double& y) {
+    x = RealAt(GetImpl(), "AnnPositionX");
+    y = RealAt(GetImpl(), "AnnPositionY");
+    return S_OK;
+  }
+  HRESULT SetPosition(double x, double y) {
+    SetReal(GetImpl(), "AnnPositionX", x);
+    SetReal(GetImpl(), "AnnPositionY", y);
+    return S_OK;
+  }
+  HRESULT Move(double, double) { return E_NOTIMPL; }
+  double GetOrientation() { return RealAt(GetImpl(), "AnnAngle"); }
+  HRESULT SetOrientation(double) { return E_NOTIMPL; }
+  HRESULT Rotate(double) { return E_NOTIMPL; }
+  HRESULT GetAssociativePosition(QELIDrwAssociativePosition_var&) { return E_NOTIMPL; }
+  int SetAssociativePosition(QELBaseUnknown_var, double, int, int, int) { return 0; }
+  HRESULT SetAssociativePosition(QELIDrwAssociativePosition_var) { return E_NOTIMPL; }
+  HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return E_NOTIMPL; }
+  HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return E_NOTIMPL; }
+  // QELIDrwAnnotationComponent
+  HRESULT GetTextStyle(QELIDrwTextStyle_var style) {
+    SetFeature(GetImpl(), "TextStyle", QELBaseUnknown_var(style));
+    return S_OK;
+  }
+  QELIDrwTextStyle_var GetTextStyle() {
+    return QELIDrwTextStyle_var(FeatureAt(GetImpl(), "TextStyle"));
+  }
+  HRESULT SetOrientationReference(int) { return E_NOTIMPL; }
+  int GetOrientationReference() { return 0; }
+  int Build() {
+    CountBuild(GetImpl());
+    return 0;
+  }
+  DRW_FACT_SLOT(17)
+  QELIDrwAnnFrame_var GetGlobalframe() {
+    return QELIDrwAnnFrame_var(FeatureAt(GetImpl(), "GlobalTextFrame"));
+  }
+  HRESULT SetGlobalframe(QELIDrwAnnFrame_var frame) {
+    SetFeature(GetImpl(), "GlobalTextFrame", QELBaseUnknown_var(frame));
+    return S_OK;
+  }
+  HRESULT GetTextBox(QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&) {
+    return E_NOTIMPL;
+  }
+  // QELIDrwEltWithLeader
+  HRESULT GetLeader(QELIDrwLeader_var& leader, int position) {
+    leader = position >= 1 && position <= GetNbLeaders()
+                 ? QELIDrwLeader_var(FeatureAt(GetImpl(), "LeaderList", position))
+                 : QELIDrwLeader_var();
+    return leader ? S_OK : E_FAIL;
+  }
+  int GetNbLeaders() { return CountOf(GetImpl(), "LeaderList"); }
+  HRESULT AddLeader(QELIDrwLeader_var leader) {
+    return Append(GetImpl(), "LeaderList", QELBaseUnknown_var(leader));
+  }
+  HRESULT RemoveLeader(int position) {
+    if (position != 0) return RemoveAt(GetImpl(), "LeaderList", position);
+    for (int i = GetNbLeaders(); i >= 1; --i) RemoveAt(GetImpl(), "LeaderList", i);
+    return S_OK;
+  }
+  HRESULT RemoveLeader(QELIDrwLeader_var) { return E_NOTIMPL; }
+  HRESULT GetLeaderAnchorPoints(QELListPtr<QELMathPoint2D>&, QELRawCollint&) { return E_NOTIMPL; }
+  QELMathPoint2D GetLeaderAnchorPoint(int) { return {}; }
+  DRW_FACT_SLOT(07)
+  DRW_FACT_SLOT(08)
+  HRESULT SetLeadersVisualization(int) { return E_NOTIMPL; }
+  DRW_FACT_SLOT(10)
+};
+
+// The simple text and the symbols built on it: sub-texts in "SubtextList".
+class DrwFactTestSimpleText : public DrwFactTestAnnotation {
+  QEL_DECLARE_CLASS
+ public:
+  DRW_FACT_SLOT(21)
+  DRW_FACT_SLOT(22)
+  DRW_FACT_SLOT(23)
+  DRW_FACT_SLOT(24)
+  DRW_FACT_SLOT(25)
+  DRW_FACT_SLOT(26)
+  DRW_FACT_SLOT(27)
+  DRW_FACT_SLOT(28)
+  DRW_FACT_SLOT(29)
+  DRW_FACT_SLOT(30)
+  DRW_FACT_SLOT(31)
+  QELIDrwSubText_var GetSubText(int index) {
+    if (index < 1 || index > CountOf(GetImpl(), "SubtextList")) return {};
+    return QELIDrwSubText_var(FeatureAt(GetImpl(), "SubtextList", index));
+  }
+  HRESULT AddSubText(QELIDrwSubText_var subText) {
+    return Append(GetImpl(), "SubtextList", QELBaseUnknown_var(subText));
+  }
+  HRESULT ModifySubText(int, QELIDrwSubText_var) { return E_NOTIMPL; }
+  HRESULT RemoveSubText(int index) { return RemoveAt(GetImpl(), "SubtextList", index); }
+  int GetGlobalScoring() { return 0; }
+  HRESULT SetGlobalScoring(int) { return E_NOTIMPL; }
+  // The balloon's, datum feature's and roughness symbol's text: that of sub-text 1.
+  HRESULT SetText(const QELUnicodeString& text) {
+    SetSubText(GetImpl(), 1, text);
+    return S_OK;
+  }
+  DRW_FACT_SLOT(39)
+  DRW_FACT_SLOT(40)
+  DRW_FACT_SLOT(41)
+  DRW_FACT_SLOT(42)
+  DRW_FACT_SLOT(43)
+  DRW_FACT_SLOT(44)
+  HRESULT SetUpText(const QELUnicodeString& text) { return SetText(text); }
+  HRESULT SetLowText(const QELUnicodeString& text) {
+    SetSubText(GetImpl(), 2, text);
+    return S_OK;
+  }
+  HRESULT SetHasDiameter(int hasDiameter) {
+    SetInt(GetImpl(), "HasDiameter", hasDiameter);
+    return S_OK;
+  }
+  QELUnicodeString GetUpText() { return {}; }
+  QELUnicodeString GetLowText() { return {}; }
+};
+
+class DrwFactTestBalloon : public DrwFactTestSimpleText {
+  QEL_DECLARE_CLASS
+};
+class DrwFactTestDatumFeature : public DrwFactTestSimpleText {
+  QEL_DECLARE_CLASS
+};
+class DrwFactTestDatumTarget : public DrwFactTestSimpleText {
+  QEL_DECLARE_CLASS
+};
+class DrwFactTestRough : public DrwFactTestSimpleText {
+  QEL_DECLARE_CLASS
+};
+
+class DrwFactTestGDT : public DrwFactTestAnnotation {
+  QEL_DECLARE_CLASS
+ public:
+  int GetGDTRowNumber() { return 0; }
+  int GetGDTReferenceNumber(int) { return 0; }
+  HRESULT SetGDTToleranceType(int, int) { return E_NOTIMPL; }
+  HRESULT SetGDTTolerance(int, int, QELUnicodeString, int) { return E_NOTIMPL; }
+  HRESULT AddGDTReference(int, QELUnicodeString, int) { return E_NOTIMPL; }
+  HRESULT SetGDTReference(int, int, const QELUnicodeString&, const int&) { return E_NOTIMPL; }
+  HRESULT DelGDTReference(int, int) { return E_NOTIMPL; }
+  int GetGDTToleranceType(int) { return 0; }
+  HRESULT GetGDTTolerance(int, int&, QELUnicodeString&, int&) { return E_NOTIMPL; }
+  HRESULT GetGDTReference(int, int, QELUnicodeString&, int&) { return E_NOTIMPL; }
+  HRESULT GetHVPosition(int&, int&) { return E_NOTIMPL; }
+  HRESULT SetHVPosition(int, int) { return E_NOTIMPL; }
+};
+
+// The complex text keeps its characters in "RTFString" as they are given.
+class DrwFactTestText : public DrwFactTestAnnotation {
+  QEL_DECLARE_CLASS
+ public:
+  DRW_FACT_SLOT(21)
+  DRW_FACT_SLOT(22)
+  HRESULT SetString(const QELUnicodeString& text, int, int) {
+    drw_fact_test::SetString(GetImpl(), "RTFString", text);
+    return S_OK;
+  }
+  DRW_FACT_SLOT(24)
+  DRW_FACT_SLOT(25)
+  DRW_FACT_SLOT(26)
+  DRW_FACT_SLOT(27)
+  DRW_FACT_SLOT(28)
+  DRW_FACT_SLOT(29)
+  DRW_FACT_SLOT(30)
+  DRW_FACT_SLOT(31)
+  DRW_FACT_SLOT(32)
+  DRW_FACT_SLOT(33)
+  DRW_FACT_SLOT(34)
+  DRW_FACT_SLOT(35)
+  DRW_FACT_SLOT(36)
+  DRW_FACT_SLOT(37)
+  DRW_FACT_SLOT(38)
+  DRW_FACT_SLOT(39)
+  DRW_FACT_SLOT(40)
+  DRW_FACT_SLOT(41)
+  // Takes the source's characters and records the copy-settings flag.
+  HRESULT CopyText(QELIDrwText_var source, QELListVal<QELISpecObject_var>*, int copySettings) {
+    drw_fact_test::SetString(GetImpl(), "RTFString",
+                             StringAt(QELBaseUnknown_var(source), "RTFString"));
+    SetInt(GetImpl(), "DrwFactTestCopySettings", copySettings);
+    SetInt(GetImpl(), "DrwFactTestCopied", 1);
+    return S_OK;
+  }
+  DRW_FACT_SLOT(43)
+  DRW_FACT_SLOT(44)
+  DRW_FACT_SLOT(45)
+};
+
+// A leader: its points in "XList" and "YList".
+class DrwFactTestLeader : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT SetSymbolType(const int& symbolType) {
+    SetInt(GetImpl(), "SymbolType", symbolType);
+    return S_OK;
+  }
+  int GetSymbolType() { return IntAt(GetImpl(), "SymbolType"); }
+  HRESULT SetAnchorPoint(const int& anchor) {
+    SetInt(GetImpl(), "AnchorPoint", anchor);
+    return S_OK;
+  }
+  HRESULT GetAnchorPoint(int& index, int& flag) {
+    index = GetAnchorPoint();
+    flag = 1;
+    return S_OK;
+  }
+  int GetAnchorPoint() { return IntAt(GetImpl(), "AnchorPoint"); }
+  HRESULT AddPoint(const int& position, const double& x, const double& y) {
+    QELISpecAttrAccess_var access(GetImpl());
+    QELISpecAttrKey_var xs = Key(GetImpl(), "XList"), ys = Key(GetImpl(), "YList");
+    if (!xs || !ys) return E_FAIL;
+    access->SetDouble(xs, x, position);
+    access->SetDouble(ys, y, position);
+    return S_OK;
+  }
+  int GetNbPoint() { return CountOf(GetImpl(), "XList"); }
+  QELListPtr<QELMathPoint2D> GetPoints() { return {}; }
+  QELMathPoint2D GetPoints(int index) {
+    return QELMathPoint2D(RealAt(GetImpl(), "XList", index), RealAt(GetImpl(), "YList", index));
+  }
+  HRESULT GetPoints(int, double, double) { return E_NOTIMPL; }
+  HRESULT RemovePoint(int) { return E_NOTIMPL; }
+  HRESULT SetAssocPos(QELIDrwAssociativePosition_var) { return E_NOTIMPL; }
+  QELIDrwAssociativePosition_var GetAssocPos() { return {}; }
+  HRESULT SetAssocOrient(QELIDrwAssociativeOrientation_var) { return E_NOTIMPL; }
+  QELIDrwAssociativeOrientation_var GetAssocOrient() { return {}; }
+  HRESULT SetOrientType(int) { return E_NOTIMPL; }
+  int GetOrientType() { return 0; }
+  HRESULT SetOrientAngle(double) { return E_NOTIMPL; }
+  double GetOrientAngle() { return 0.; }
+};
+
+// A sub-text: its literal text parameter in "TextString", its characters beside it.
+class DrwFactTestSubText : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELUnicodeString GetText(int) { return StringAt(GetImpl(), "DrwFactTestText"); }
+  HRESULT SetText(const QELUnicodeString& text) {
+    drw_fact_test::SetString(GetImpl(), "DrwFactTestText", text);
+    return S_OK;
+  }
+  QELIWskParm_var GetLitteralText() {
+    QELISpecAttrKey_var key = Key(GetImpl(), "TextString");
+    QELISpecAttrAccess_var access(GetImpl());
+    if (!key || !access->HasValue(key, 0)) return {};
+    return QELIWskParm_var(QELBaseUnknown_var(access->GetExternalObject(key, 0), QELAdopt));
+  }
+  HRESULT SetLitteralText(QELIWskParm_var parameter) {
+    SetInt(GetImpl(), "DrwFactTestLiteralSet", 1);
+    QELISpecAttrKey_var key = Key(GetImpl(), "TextString");
+    QELISpecAttrAccess_var access(GetImpl());
+    if (!key) return E_FAIL;
+    return parameter ? access->SetExternalObject(key, parameter, 0) : access->UnsetValue(key, 0);
+  }
+  QELIWskRelation_var GetLitteralFormula() { return {}; }
+  HRESULT SetLitteralFormula(QELIWskRelation_var) { return E_NOTIMPL; }
+  QELIDrwTextStyle_var GetTextStyle() { return {}; }
+  HRESULT SetTextStyle(QELIDrwTextStyle_var) { return E_NOTIMPL; }
+  QELIDrwAnnFrame_var GetFrame() { return {}; }
+  HRESULT SetFrame(QELIDrwAnnFrame_var) { return E_NOTIMPL; }
+  int GetScoring() { return 0; }
+  HRESULT SetScoring(int) { return E_NOTIMPL; }
+};
+
+// A frame: nothing of its own beyond its line properties.
+class DrwFactTestFrame : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  DRW_FACT_SLOT(00)
+  DRW_FACT_SLOT(01)
+  DRW_FACT_SLOT(02)
+  DRW_FACT_SLOT(03)
+};
+
+class DrwFactTestTextStyle : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELUnicodeString GetFontName() { return StringAt(GetImpl(), "PoliceName"); }
+  HRESULT SetFontName(const QELUnicodeString& name) {
+    drw_fact_test::SetString(GetImpl(), "PoliceName", name);
+    return S_OK;
+  }
+  DRW_FACT_SLOT(02)
+  DRW_FACT_SLOT(03)
+  DRW_FACT_SLOT(04)
+  DRW_FACT_SLOT(05)
+  DRW_FACT_SLOT(06)
+  DRW_FACT_SLOT(07)
+  DRW_FACT_SLOT(08)
+};
+
+// The dress-up lines: references in "EltList"; a centre line or thread builds when its
+// reference stands for a circle of radius above 0.001, and reports a failed build from
+// then on.
+class DrwFactTestLine : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT AddReference(QELISpecObject_var element) {
+    if (!element) return S_OK;
+    for (int i = 1; i <= CountOf(GetImpl(), "EltList"); ++i)
+      if (FeatureAt(GetImpl(), "EltList", i)->IsEqual(element)) return S_OK;
+    return Append(GetImpl(), "EltList", QELBaseUnknown_var(element));
+  }
+  HRESULT RemoveReference(QELISpecObject_var) {
+    return CountOf(GetImpl(), "EltList") ? RemoveAt(GetImpl(), "EltList", 1) : S_OK;
+  }
+  HRESULT GetReferences(QELListVal<QELISpecObject_var>& references) {
+    references.RemoveAll();
+    for (int i = 1; i <= CountOf(GetImpl(), "EltList"); ++i)
+      references.Append(FeatureAt(GetImpl(), "EltList", i));
+    return S_OK;
+  }
+  DRW_FACT_SLOT(03)
+  HRESULT GetAxisLineInfo() { return E_NOTIMPL; }
+  DRW_FACT_SLOT(04)
+  DRW_FACT_SLOT(05)
+  DRW_FACT_SLOT(06)
+  DRW_FACT_SLOT(07)
+  HRESULT SetDirectionReference(QELISpecObject_var element) {
+    SetFeature(GetImpl(), "DirectionRefElt", QELBaseUnknown_var(element));
+    return S_OK;
+  }
+  HRESULT GetDirectionReference(QELISpecObject_var& element) {
+    element = FeatureAt(GetImpl(), "DirectionRefElt");
+    return S_OK;
+  }
+  DRW_FACT_SLOT(08)
+  DRW_FACT_SLOT(09)
+  HRESULT GetBuildStatus() { return IntAt(GetImpl(), "DrwFactTestBuildFailed") ? E_FAIL : S_OK; }
+  DRW_FACT_SLOT(11)
+  DRW_FACT_SLOT(12)
+  DRW_FACT_SLOT(13)
+  HRESULT SetThreadParameters(int quadrant, int threadType) {
+    SetInt(GetImpl(), "ThreadType", threadType);
+    if (quadrant >= 0 && quadrant <= 4) SetInt(GetImpl(), "Quadrant", quadrant);
+    return S_OK;
+  }
+  DRW_FACT_SLOT(15)
+  int Build() {
+    CountBuild(GetImpl());
+    QELISpecObject_var reference = FeatureAt(GetImpl(), "EltList", 1);
+    bool centred = QELISpecObject_var(GetImpl())->GetType() != QELUnicodeString("DrwAxisLine");
+    if (centred && (!reference || RealAt(reference, "Radius") <= 0.001))
+      SetInt(GetImpl(), "DrwFactTestBuildFailed", 1);
+    return 0;
+  }
+};
+
+class DrwFactTestAxisLine : public DrwFactTestLine {
+  QEL_DECLARE_CLASS
+};
+class DrwFactTestCenterLine : public DrwFactTestLine {
+  QEL_DECLARE_CLASS
+};
+class DrwFactTestThread : public DrwFactTestLine {
+  QEL_DECLARE_CLASS
+};
+
+class DrwFactTestPath : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT GetPath(QELIUnknownList** path) {
+    if (path) *path = nullptr;
+    return E_FAIL;
+  }
+};
+
+QEL_IMPLEMENT_CLASS(DrwFactTestAnnotation, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwGDT", "DrwText")
+QEL_TIE_WHEN(QELIDrwAnnotationComponent, DrwFactTestAnnotation, 5, &IsActive);
+QEL_TIE_WHEN(QELIDrwEltWithLeader, DrwFactTestAnnotation, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestSimpleText, DrwFactTestAnnotation, CodeExtension,
+                    "DraftingFeatureTests", "DrwSimpleText", "DrwBalloon", "DrwDatumFeature",
+                    "DrwDatumTarget", "DrwRough")
+QEL_TIE_WHEN(QELIDrwSimpleText, DrwFactTestSimpleText, 5, &IsActive);
+QEL_TIE_WHEN(QELIDrwEltWithLeader, DrwFactTestSimpleText, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestBalloon, DrwFactTestSimpleText, CodeExtension,
+                    "DraftingFeatureTests", "DrwBalloon")
+QEL_TIE_WHEN(QELIDrwBalloon, DrwFactTestBalloon, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestDatumFeature, DrwFactTestSimpleText, CodeExtension,
+                    "DraftingFeatureTests", "DrwDatumFeature")
+QEL_TIE_WHEN(QELIDrwDatumFeature, DrwFactTestDatumFeature, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestDatumTarget, DrwFactTestSimpleText, CodeExtension,
+                    "DraftingFeatureTests", "DrwDatumTarget")
+QEL_TIE_WHEN(QELIDrwDatumTarget, DrwFactTestDatumTarget, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestRough, DrwFactTestSimpleText, CodeExtension, "DraftingFeatureTests",
+                    "DrwRough")
+QEL_TIE_WHEN(QELIDrwRough, DrwFactTestRough, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestGDT, DrwFactTestAnnotation, CodeExtension, "DraftingFeatureTests",
+                    "DrwGDT")
+QEL_TIE_WHEN(QELIDrwGDT, DrwFactTestGDT, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestText, DrwFactTestAnnotation, CodeExtension, "DraftingFeatureTests",
+                    "DrwText")
+QEL_TIE_WHEN(QELIDrwText, DrwFactTestText, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestLeader, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwLeader")
+QEL_TIE_WHEN(QELIDrwLeader, DrwFactTestLeader, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestSubText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwSubText")
+QEL_TIE_WHEN(QELIDrwSubText, DrwFactTestSubText, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestFrame, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwAnnFrame")
+QEL_TIE_WHEN(QELIDrwAnnFrame, DrwFactTestFrame, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestTextStyle, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwTextStyle")
+QEL_TIE_WHEN(QELIDrwTextStyle, DrwFactTestTextStyle, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestLine, QELBaseUnknown, CodeExtension, "DraftingFeatureTests")
+QEL_IMPLEMENT_CLASS(DrwFactTestAxisLine, DrwFactTestLine, CodeExtension, "DraftingFeatureTests",
+                    "DrwAxisLine")
+QEL_TIE_WHEN(QELIDrwAxisLine, DrwFactTestAxisLine, 5, &IsActive);
+QEL_TIE_WHEN(QELIBuild, DrwFactTestAxisLine, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestCenterLine, DrwFactTestLine, CodeExtension, "DraftingFeatureTests",
+                    "DrwCenterLine", "DrwThread")
+QEL_TIE_WHEN(QELIDrwCenterLine, DrwFactTestCenterLine, 5, &IsActive);
+QEL_TIE_WHEN(QELIBuild, DrwFactTestCenterLine, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestThread, DrwFactTestLine, CodeExtension, "DraftingFeatureTests",
+                    "DrwThread")
+QEL_TIE_WHEN(QELIDrwThread, DrwFactTestThread, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestPath, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwFactTestPath")
+QEL_TIE(QELIPathObject, DrwFactTestPath, 5);

@@ -95,6 +95,17 @@ struct DrwDetailTestTextOps : DrwDetailTestAnnotationOps {
 
 // Every operation of QELIDrwSimpleText, answering nothing.
 struct DrwDetailTestSimpleTextOps : DrwDetailTestAnnotationOps {
+  HRESULT GetHVPosition(int&, int&) { return {}; }
+  HRESULT SetHVPosition(int, int) { return {}; }
+  int ReservedGetA() { return {}; }
+  HRESULT ReservedSetA(int) { return {}; }
+  int ReservedGetB() { return {}; }
+  HRESULT ReservedSetB(int) { return {}; }
+  int GetJustification() { return {}; }
+  HRESULT SetJustification(int) { return {}; }
+  double GetLineSpacing() { return {}; }
+  HRESULT SetLineSpacing(double) { return {}; }
+  QELISpecAttrKey_var GetSubTextAttribute() { return {}; }
   QELIDrwSubText_var GetSubText(int) { return {}; }
   HRESULT AddSubText(QELIDrwSubText_var) { return {}; }
   HRESULT ModifySubText(int, QELIDrwSubText_var) { return {}; }
@@ -105,18 +116,18 @@ struct DrwDetailTestSimpleTextOps : DrwDetailTestAnnotationOps {
 
 // Every operation of QELIDrwArrow, answering nothing.
 struct DrwDetailTestArrowOps {
-  HRESULT Slot00() { return {}; }
-  HRESULT Slot01() { return {}; }
-  HRESULT Slot02() { return {}; }
-  HRESULT Slot03() { return {}; }
-  HRESULT Slot04() { return {}; }
-  HRESULT Slot05() { return {}; }
-  HRESULT Slot06() { return {}; }
-  HRESULT Slot07() { return {}; }
-  HRESULT Slot08() { return {}; }
-  HRESULT Slot09() { return {}; }
-  HRESULT Slot10() { return {}; }
-  HRESULT Slot11() { return {}; }
+  HRESULT GetBottomPoint(double&, double&) { return {}; }
+  void SetBottomPoint(double, double, QELBaseUnknown*) {}
+  HRESULT GetHeadPoint(double&, double&) { return {}; }
+  void SetHeadPoint(double, double, QELBaseUnknown*) {}
+  QELIDrwAssociativePosition_var GetBottomAssocPos() { return {}; }
+  QELIDrwAssociativePosition_var GetHeadAssocPos() { return {}; }
+  HRESULT SetBottomAssocPos(QELIDrwAssociativePosition_var) { return {}; }
+  HRESULT SetHeadAssocPos(QELIDrwAssociativePosition_var) { return {}; }
+  int GetArrowStyle() { return {}; }
+  HRESULT SetArrowStyle(int) { return {}; }
+  double GetArrowLength() { return {}; }
+  HRESULT SetArrowLength(double) { return {}; }
   int Build() { return {}; }
 };
 

@@ -275,6 +275,11 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
   // where the platform's constraints keep theirs.
   StartUp(catalog, DfDrwCst).AddAttribute("elts", K::List, K::SpecObject);
 
+  // An area fill refers to the pattern it is drawn with (the drawing's, not its own).
+  StartUp(catalog, DfDrwAreaFill)
+      .AddAttribute("AreaFillPattern", K::SpecObject)
+      .AddAttribute("Comment", K::String);
+
   // Fill patterns: every kind has a comment; a hatching holds its first family of lines
   // and owns its further families, each a hatching of its own.
   for (const QELUnicodeString* pattern : {&DfPattern, &DfHatchingPattern, &DfDottingPattern, &DfColoringPattern})
@@ -390,6 +395,16 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute(DrwAttrCharSpacing.ConvertToChar(), K::Real)
       .AddAttribute(DrwAttrCharFixedRatioMode.ConvertToChar(), K::Integer);
   StartUp(catalog, DfDrwAnnFrame).AddAttribute(DrwAttrDescriptNo.ConvertToChar(), K::Integer);
+  // An arrow's two ends, each a point and the associative position it may follow.
+  StartUp(catalog, DfDrwArrow)
+      .AddAttribute("XBottom", K::Real)
+      .AddAttribute("YBottom", K::Real)
+      .AddAttribute("XHead", K::Real)
+      .AddAttribute("YHead", K::Real)
+      .AddAttribute("BottomAssocPos", K::Component)
+      .AddAttribute("HeadAssocPos", K::Component)
+      .AddAttribute("ArrowStyle", K::Integer)
+      .AddAttribute("ArrowLength", K::Real);
 
   // Dress-up lines: their references, the computed axis and the user's overruns; a
   // centre line or thread may be turned by a direction element.

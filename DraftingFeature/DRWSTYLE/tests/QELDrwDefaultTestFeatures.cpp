@@ -139,17 +139,17 @@ class DrwDfltTestSimpleText : public QELBaseUnknown {
   HRESULT GetTextBox(QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&) {
     return {};
   }
-  HRESULT Slot21() { return {}; }
-  HRESULT Slot22() { return {}; }
-  HRESULT Slot23() { return {}; }
-  HRESULT Slot24() { return {}; }
-  HRESULT Slot25() { return {}; }
-  HRESULT Slot26() { return {}; }
-  HRESULT Slot27() { return {}; }
-  HRESULT Slot28() { return {}; }
-  HRESULT Slot29() { return {}; }
-  HRESULT Slot30() { return {}; }
-  HRESULT Slot31() { return {}; }
+  HRESULT GetHVPosition(int&, int&) { return {}; }
+  HRESULT SetHVPosition(int, int) { return {}; }
+  int ReservedGetA() { return {}; }
+  HRESULT ReservedSetA(int) { return {}; }
+  int ReservedGetB() { return {}; }
+  HRESULT ReservedSetB(int) { return {}; }
+  int GetJustification() { return {}; }
+  HRESULT SetJustification(int) { return {}; }
+  double GetLineSpacing() { return {}; }
+  HRESULT SetLineSpacing(double) { return {}; }
+  QELISpecAttrKey_var GetSubTextAttribute() { return {}; }
   QELIDrwSubText_var GetSubText(int) { return {}; }
   HRESULT AddSubText(QELIDrwSubText_var) { return {}; }
   HRESULT ModifySubText(int, QELIDrwSubText_var) { return {}; }

@@ -15,6 +15,9 @@
 
 class QELDrwGeneralTextFactory : public QELDrwGenericFactory {
  public:
+  // Empties the texts of a balloon, datum feature or datum target.
+  static void ClearSymbolTexts(const QELISpecObject_var& symbol);
+
   QELDrwGeneralTextFactory() = default;
   explicit QELDrwGeneralTextFactory(const QELBaseUnknown_var& context);
   QELDrwGeneralTextFactory(const QELDrwGeneralTextFactory& other) = default;

@@ -124,16 +124,20 @@ void QELDrwGeneralTextFactory::EmptySymbol(const QELISpecObject_var& instance) {
     if (QELIDrwDatumTarget_var(instance)) AppendSubText(instance, nullptr);
     return;
   }
+  ClearSymbolTexts(instance);
+  TakeLeadersOff(instance);
+}
+
+void QELDrwGeneralTextFactory::ClearSymbolTexts(const QELISpecObject_var& symbol) {
   const QELUnicodeString empty;
-  if (QELIDrwBalloon_var balloon = QELIDrwBalloon_var(instance)) {
+  if (QELIDrwBalloon_var balloon = QELIDrwBalloon_var(symbol)) {
     balloon->SetText(empty);
-  } else if (QELIDrwDatumTarget_var target = QELIDrwDatumTarget_var(instance)) {
+  } else if (QELIDrwDatumTarget_var target = QELIDrwDatumTarget_var(symbol)) {
     target->SetUpText(empty);
     target->SetLowText(empty);
-  } else if (QELIDrwDatumFeature_var datum = QELIDrwDatumFeature_var(instance)) {
+  } else if (QELIDrwDatumFeature_var datum = QELIDrwDatumFeature_var(symbol)) {
     datum->SetText(empty);
   }
-  TakeLeadersOff(instance);
 }
 
 // A simple text that came with sub-texts loses them; one without gets a global frame.

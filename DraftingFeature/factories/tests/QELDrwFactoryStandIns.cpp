@@ -4,6 +4,17 @@
 #include "QELIBuild.h"
 #include "QELIDrwAnnFrame.h"
 #include "QELIDrwAnnotationComponent.h"
+#include "QELIDrwAssociativeOrientation.h"
+#include "QELIDrwAssociativePosition.h"
+#include "QELIDrwAreaFill.h"
+#include "QELIDimCst.h"
+#include "QELIDrwCoordDimension.h"
+#include "QELIDrwDimDimension.h"
+#include "QELIDrwArrow.h"
+#include "QELIDrwEltInView.h"
+#include "QELDrwFeatureTypes.h"
+#include "QELDrwSimpleTextFactory.h"
+#include "QELIView.h"
 #include "QELIDrwAxisLine.h"
 #include "QELIDrwBalloon.h"
 #include "QELIDrwCenterLine.h"
@@ -28,6 +39,13 @@
 #include "TIE_QELIBuild.h"
 #include "TIE_QELIDrwAnnFrame.h"
 #include "TIE_QELIDrwAnnotationComponent.h"
+#include "TIE_QELIDrwAssociativeOrientation.h"
+#include "TIE_QELIDrwAssociativePosition.h"
+#include "TIE_QELIDrwAreaFill.h"
+#include "TIE_QELIDrwCoordDimension.h"
+#include "TIE_QELIDrwDimDimension.h"
+#include "TIE_QELIDrwArrow.h"
+#include "TIE_QELIDrwEltInView.h"
 #include "TIE_QELIDrwAxisLine.h"
 #include "TIE_QELIDrwBalloon.h"
 #include "TIE_QELIDrwCenterLine.h"
@@ -51,11 +69,14 @@ const char* const CatalogName = "DrwFactTestCatalog.feat";
 namespace {
 
 bool active = false;
+HRESULT computeResult = S_OK;
 bool IsActive(const QELBaseUnknown*) { return active; }
 
 void DefineCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("DrwFactTestElement", "DrawingFeature")
-      .AddAttribute("Radius", QELAttrKind::Real);
+      .AddAttribute("Radius", QELAttrKind::Real)
+      .AddAttribute("DrwFactTestView", QELAttrKind::SpecObject)
+      .AddAttribute("DrwFactTestLineY", QELAttrKind::Real);
   catalog.AddStartUp("DrwFactTestPath", "DrawingFeature");
 }
 const bool registered = (QELCatalogRegistry::Register(CatalogName, &DefineCatalog), true);
@@ -83,6 +104,14 @@ HRESULT RemoveAt(const QELBaseUnknown_var& feature, const char* name, int positi
   return key ? QELISpecAttrAccess_var(feature)->RemoveValue(key, position) : E_FAIL;
 }
 
+// A reference to another feature, in a test-only attribute added when missing.
+void SetReference(const QELBaseUnknown_var& feature, const char* name,
+                  const QELBaseUnknown_var& value) {
+  QELISpecAttrKey_var key = Key(feature, name, QELAttrKind::SpecObject);
+  QELISpecObject_var held(value);
+  if (key && held) QELISpecAttrAccess_var(feature)->SetSpecObject(key, held, 0);
+}
+
 // The text of a sub-text (a test-only attribute: the stand-in keeps no parameter value).
 void SetSubText(const QELBaseUnknown_var& feature, int index, const QELUnicodeString& text) {
   if (QELIDrwSubText_var subText = QELIDrwSubText_var(FeatureAt(feature, "SubtextList", index)))
@@ -95,7 +124,14 @@ void CountBuild(const QELBaseUnknown_var& feature) {
 
 }  // namespace
 
-void SetStandInsActive(bool value) { active = value && registered; }
+void SetStandInsActive(bool value) {
+  active = value && registered;
+  computeResult = S_OK;
+}
+
+void SetComputeResult(HRESULT result) { computeResult = result; }
+
+HRESULT ComputeResult() { return computeResult; }
 
 QELISpecObject_var FeatureAt(const QELBaseUnknown_var& feature, const char* name, int position) {
   QELISpecAttrKey_var key = Key(feature, name);
@@ -195,8 +231,11 @@ class DrwFactTestAnnotation : public QELBaseUnknown {
   }
   HRESULT SetOrientationReference(int) { return E_NOTIMPL; }
   int GetOrientationReference() { return 0; }
+  // Also notes whether the annotation was already placed (had a father) when built.
   int Build() {
     CountBuild(GetImpl());
+    QELISpecObject_var father(QELISpecObject_var(GetImpl())->GetFather(), QELAdopt);
+    SetInt(GetImpl(), "DrwFactTestPlacedAtBuild", father ? 1 : 0);
     return 0;
   }
   DRW_FACT_SLOT(17)
@@ -239,17 +278,31 @@ class DrwFactTestAnnotation : public QELBaseUnknown {
 class DrwFactTestSimpleText : public DrwFactTestAnnotation {
   QEL_DECLARE_CLASS
  public:
-  DRW_FACT_SLOT(21)
-  DRW_FACT_SLOT(22)
-  DRW_FACT_SLOT(23)
-  DRW_FACT_SLOT(24)
-  DRW_FACT_SLOT(25)
-  DRW_FACT_SLOT(26)
-  DRW_FACT_SLOT(27)
-  DRW_FACT_SLOT(28)
-  DRW_FACT_SLOT(29)
-  DRW_FACT_SLOT(30)
-  DRW_FACT_SLOT(31)
+  HRESULT GetHVPosition(int& h, int& v) {
+    h = IntAt(GetImpl(), "HorzAnchor");
+    v = IntAt(GetImpl(), "VertAnchor");
+    return S_OK;
+  }
+  HRESULT SetHVPosition(int h, int v) {
+    if (h >= 0 && h <= 2) SetInt(GetImpl(), "HorzAnchor", h);
+    if (v >= 0 && v <= 2) SetInt(GetImpl(), "VertAnchor", v);
+    return S_OK;
+  }
+  int ReservedGetA() { return 0; }
+  HRESULT ReservedSetA(int) { return S_OK; }
+  int ReservedGetB() { return 0; }
+  HRESULT ReservedSetB(int) { return S_OK; }
+  int GetJustification() { return IntAt(GetImpl(), "Justification"); }
+  HRESULT SetJustification(int justification) {
+    SetInt(GetImpl(), "Justification", justification);
+    return S_OK;
+  }
+  double GetLineSpacing() { return RealAt(GetImpl(), "LineSpacing"); }
+  HRESULT SetLineSpacing(double spacing) {
+    SetReal(GetImpl(), "LineSpacing", spacing);
+    return S_OK;
+  }
+  QELISpecAttrKey_var GetSubTextAttribute() { return Key(GetImpl(), "SubtextList"); }
   QELIDrwSubText_var GetSubText(int index) {
     if (index < 1 || index > CountOf(GetImpl(), "SubtextList")) return {};
     return QELIDrwSubText_var(FeatureAt(GetImpl(), "SubtextList", index));
@@ -294,8 +347,22 @@ class DrwFactTestDatumFeature : public DrwFactTestSimpleText {
 class DrwFactTestDatumTarget : public DrwFactTestSimpleText {
   QEL_DECLARE_CLASS
 };
+// The roughness codes, out-of-range values stored as 1 as the symbol does.
 class DrwFactTestRough : public DrwFactTestSimpleText {
   QEL_DECLARE_CLASS
+ public:
+  HRESULT SetRoughType(int type) { return Store("RoughType", type, 1, 4); }
+  int GetRoughType() { return IntAt(GetImpl(), "RoughType"); }
+  HRESULT SetRoughContactArea(int area) { return Store("RoughContactArea", area, 1, 4); }
+  int GetRoughContactArea() { return IntAt(GetImpl(), "RoughContactArea"); }
+  HRESULT SetRoughMode(int mode) { return Store("RoughMode", mode, 0, 8); }
+  int GetRoughMode() { return IntAt(GetImpl(), "RoughMode"); }
+
+ private:
+  HRESULT Store(const char* name, int value, int low, int high) {
+    SetInt(GetImpl(), name, value >= low && value <= high ? value : 1);
+    return S_OK;
+  }
 };
 
 class DrwFactTestGDT : public DrwFactTestAnnotation {
@@ -356,7 +423,8 @@ class DrwFactTestText : public DrwFactTestAnnotation {
   DRW_FACT_SLOT(45)
 };
 
-// A leader: its points in "XList" and "YList".
+// A leader: its points in "XList" and "YList"; a point given a place already taken
+// replaces the one there.
 class DrwFactTestLeader : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
@@ -379,8 +447,10 @@ class DrwFactTestLeader : public QELBaseUnknown {
     QELISpecAttrAccess_var access(GetImpl());
     QELISpecAttrKey_var xs = Key(GetImpl(), "XList"), ys = Key(GetImpl(), "YList");
     if (!xs || !ys) return E_FAIL;
-    access->SetDouble(xs, x, position);
-    access->SetDouble(ys, y, position);
+    // position is the point's place from 0; a place past the last point appends.
+    const int at = position >= GetNbPoint() ? 0 : position + 1;
+    access->SetDouble(xs, x, at);
+    access->SetDouble(ys, y, at);
     return S_OK;
   }
   int GetNbPoint() { return CountOf(GetImpl(), "XList"); }
@@ -450,13 +520,29 @@ class DrwFactTestTextStyle : public QELBaseUnknown {
     drw_fact_test::SetString(GetImpl(), "PoliceName", name);
     return S_OK;
   }
-  DRW_FACT_SLOT(02)
-  DRW_FACT_SLOT(03)
-  DRW_FACT_SLOT(04)
-  DRW_FACT_SLOT(05)
-  DRW_FACT_SLOT(06)
-  DRW_FACT_SLOT(07)
-  DRW_FACT_SLOT(08)
+  HRESULT NoOperation1(int, int) { return S_OK; }
+  HRESULT NoOperation2(int, int) { return S_OK; }
+  HRESULT GetColor(int&, int&, int&) { return E_NOTIMPL; }
+  int GetEncodedColor() { return IntAt(GetImpl(), "Color"); }
+  HRESULT SetColor(int, int, int) { return E_NOTIMPL; }
+  HRESULT GetCharacterParameters(double& height, double& width, int& fixedRatioMode,
+                                 double& slant, double& spacing) {
+    height = RealAt(GetImpl(), "CharHeight");
+    width = RealAt(GetImpl(), "CharWidth");
+    fixedRatioMode = IntAt(GetImpl(), "CharFixedRatioMode");
+    slant = RealAt(GetImpl(), "CharSlant");
+    spacing = RealAt(GetImpl(), "CharSpacing");
+    return S_OK;
+  }
+  HRESULT SetCharacterParameters(double height, double width, int fixedRatioMode, double slant,
+                                 double spacing) {
+    SetReal(GetImpl(), "CharHeight", height);
+    SetReal(GetImpl(), "CharWidth", width);
+    SetReal(GetImpl(), "CharSlant", slant);
+    SetReal(GetImpl(), "CharSpacing", spacing);
+    SetInt(GetImpl(), "CharFixedRatioMode", fixedRatioMode);
+    return S_OK;
+  }
 };
 
 // The dress-up lines: references in "EltList"; a centre line or thread builds when its
@@ -526,6 +612,157 @@ class DrwFactTestThread : public DrwFactTestLine {
   QEL_DECLARE_CLASS
 };
 
+
+// What associative positions and orientations share: the reference, the view and the
+// point they were given, and the update flag of their last computation.
+class DrwFactTestAssociative : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELISpecObject_var GetReferenceElement() { return FeatureAt(GetImpl(), "DrwFactTestReference"); }
+  unsigned char IsWobbly() { return 0; }
+  HRESULT ComputeProcess(QELBaseUnknown* primary, QELBaseUnknown* secondary, const double* point,
+                         int updateShift) {
+    SetReference(GetImpl(), "DrwFactTestReference", QELBaseUnknown_var(primary));
+    SetReference(GetImpl(), "DrwFactTestSecondary", QELBaseUnknown_var(secondary));
+    SetInt(GetImpl(), "DrwFactTestUpdateShift", updateShift);
+    if (point) {
+      SetReal(GetImpl(), "DrwFactTestX", point[0]);
+      SetReal(GetImpl(), "DrwFactTestY", point[1]);
+    }
+    return ComputeResult();
+  }
+  HRESULT SetReferenceView(const QELIView_var& view) {
+    SetReference(GetImpl(), "DrwFactTestView", QELBaseUnknown_var(view));
+    return S_OK;
+  }
+  HRESULT UpdateProcess() { return E_NOTIMPL; }
+  HRESULT ValidateModelTree() { return E_NOTIMPL; }
+};
+
+class DrwFactTestAssocPosition : public DrwFactTestAssociative {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT GetPosition(double& x, double& y) {
+    x = RealAt(GetImpl(), "DrwFactTestX");
+    y = RealAt(GetImpl(), "DrwFactTestY");
+    // A reference that stands for the horizontal line y = "DrwFactTestLineY" takes the
+    // point onto itself.
+    if (QELISpecObject_var reference = GetReferenceElement();
+        reference && HasValue(reference, "DrwFactTestLineY"))
+      y = RealAt(reference, "DrwFactTestLineY");
+    return S_OK;
+  }
+  int GetPositioningBehavior() { return IntAt(GetImpl(), "DrwFactTestBehavior"); }
+  HRESULT SetPositioningBehavior(int behavior) {
+    SetInt(GetImpl(), "DrwFactTestBehavior", behavior);
+    return S_OK;
+  }
+  double GetRelativeShift() { return 0.; }
+  HRESULT SetRelativeShift(double) { return E_NOTIMPL; }
+  int GetProjectingMode() { return IntAt(GetImpl(), "DrwFactTestMode"); }
+  HRESULT SetProjectingMode(int mode) {
+    SetInt(GetImpl(), "DrwFactTestMode", mode);
+    return S_OK;
+  }
+  HRESULT ComputeReferenceToMarkupable(QELIDrwMarkupable_var&) { return E_NOTIMPL; }
+  HRESULT ComputeObjectToMarkupable(QELBaseUnknown*, QELIDrwMarkupable**) { return E_NOTIMPL; }
+  HRESULT GetReferences(QELISpecObject**, QELISpecObject**) { return E_NOTIMPL; }
+};
+
+class DrwFactTestAssocOrientation : public DrwFactTestAssociative {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT SetPointElemCriteria(const QELMathPoint2D&, double) { return E_NOTIMPL; }
+  HRESULT SetPointViewCriteria(const QELMathPoint2D&, double) { return E_NOTIMPL; }
+  HRESULT SetPointSheetCriteria(const QELMathPoint2D&, double) { return E_NOTIMPL; }
+  HRESULT SetViewElemCriteria(double, double) { return E_NOTIMPL; }
+  HRESULT SetSheetElemCriteria(double, double) { return E_NOTIMPL; }
+  int GetResult(QELListPtr<QELMathPoint2D>&, QELListPtr<QELMathDirection2D>&) { return 1; }
+  HRESULT ComputeReferenceToOrientable(QELIDrwOrientable_var&) { return E_NOTIMPL; }
+};
+
+// A sub-text's formula with the features it takes its variables from: the characters in
+// "DrwFactTestText" as SetText keeps them, the features in "DrwFactTestVariables".
+static HRESULT SetTextWithVar(const QELIDrwSubText_var& subText, const QELUnicodeString& formula,
+                       QELListVal<QELISpecObject_var>& features) {
+  if (!active) return subText->SetText(formula);
+  QELBaseUnknown_var feature(subText);
+  subText->SetText(formula);
+  QELISpecAttrAccess_var access(feature);
+  QELISpecAttrKey_var key = Key(feature, "DrwFactTestVariables");
+  if (!key)
+    key = QELISpecAttrKey_var(
+        access->AddAttribute("DrwFactTestVariables", QELAttrKind::List, QELAttrKind::SpecObject),
+        QELAdopt);
+  for (int i = 1; i <= features.Size(); ++i) access->SetSpecObject(key, features[i], 0);
+  return S_OK;
+}
+const bool formulaSetterRegistered =
+    (QELDrwSimpleTextFactory::SetFormulaSetter(&SetTextWithVar), true);
+
+// An arrow: its points, positions, style and length in the arrow's attributes.
+class DrwFactTestArrow : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT GetBottomPoint(double& x, double& y) { return Point("XBottom", "YBottom", x, y); }
+  void SetBottomPoint(double x, double y, QELBaseUnknown*) {
+    SetReal(GetImpl(), "XBottom", x);
+    SetReal(GetImpl(), "YBottom", y);
+  }
+  HRESULT GetHeadPoint(double& x, double& y) { return Point("XHead", "YHead", x, y); }
+  void SetHeadPoint(double x, double y, QELBaseUnknown*) {
+    SetReal(GetImpl(), "XHead", x);
+    SetReal(GetImpl(), "YHead", y);
+  }
+  QELIDrwAssociativePosition_var GetBottomAssocPos() {
+    return QELIDrwAssociativePosition_var(FeatureAt(GetImpl(), "BottomAssocPos"));
+  }
+  QELIDrwAssociativePosition_var GetHeadAssocPos() {
+    return QELIDrwAssociativePosition_var(FeatureAt(GetImpl(), "HeadAssocPos"));
+  }
+  HRESULT SetBottomAssocPos(QELIDrwAssociativePosition_var position) {
+    SetFeature(GetImpl(), "BottomAssocPos", QELBaseUnknown_var(position));
+    return S_OK;
+  }
+  HRESULT SetHeadAssocPos(QELIDrwAssociativePosition_var position) {
+    SetFeature(GetImpl(), "HeadAssocPos", QELBaseUnknown_var(position));
+    return S_OK;
+  }
+  int GetArrowStyle() { return IntAt(GetImpl(), "ArrowStyle"); }
+  HRESULT SetArrowStyle(int style) {
+    SetInt(GetImpl(), "ArrowStyle", style);
+    return S_OK;
+  }
+  double GetArrowLength() { return RealAt(GetImpl(), "ArrowLength"); }
+  HRESULT SetArrowLength(double length) {
+    SetReal(GetImpl(), "ArrowLength", length);
+    return S_OK;
+  }
+  int Build() {
+    CountBuild(GetImpl());
+    return 0;
+  }
+
+ private:
+  HRESULT Point(const char* xName, const char* yName, double& x, double& y) {
+    x = RealAt(GetImpl(), xName);
+    y = RealAt(GetImpl(), yName);
+    return S_OK;
+  }
+};
+
+// A picked element given a view in its test attribute "DrwFactTestView" lies in that
+// view; the others answer no view interface, as before.
+static bool LiesInAView(const QELBaseUnknown* object) {
+  return active && HasValue(QELBaseUnknown_var(const_cast<QELBaseUnknown*>(object)),
+                            "DrwFactTestView") != 0;
+}
+class DrwFactTestElementInView : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELIView_var GetParentView() { return QELIView_var(FeatureAt(GetImpl(), "DrwFactTestView")); }
+};
+
 class DrwFactTestPath : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
@@ -589,3 +826,97 @@ QEL_TIE_WHEN(QELIDrwThread, DrwFactTestThread, 5, &IsActive);
 QEL_IMPLEMENT_CLASS(DrwFactTestPath, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
                     "DrwFactTestPath")
 QEL_TIE(QELIPathObject, DrwFactTestPath, 5);
+QEL_IMPLEMENT_CLASS(DrwFactTestAssociative, QELBaseUnknown, CodeExtension, "DraftingFeatureTests")
+QEL_IMPLEMENT_CLASS(DrwFactTestAssocPosition, DrwFactTestAssociative, CodeExtension,
+                    "DraftingFeatureTests", "DrwAssociativePosition")
+QEL_TIE_WHEN(QELIDrwAssociativePosition, DrwFactTestAssocPosition, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestAssocOrientation, DrwFactTestAssociative, CodeExtension,
+                    "DraftingFeatureTests", "DrwAssociativeOrientation")
+QEL_TIE_WHEN(QELIDrwAssociativeOrientation, DrwFactTestAssocOrientation, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestArrow, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwArrow")
+QEL_TIE_WHEN(QELIDrwArrow, DrwFactTestArrow, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestElementInView, QELBaseUnknown, CodeExtension,
+                    "DraftingFeatureTests", "DrwFactTestElement")
+QEL_TIE_WHEN(QELIDrwEltInView, DrwFactTestElementInView, 5, &LiesInAView);
+
+// An area fill: the elements of its contours, in the order given, in
+// "DrwFactTestContour"; how many contours it was given in "DrwFactTestContours".
+class DrwFactTestAreaFill : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  void SetPattern(QELISpecObject_var pattern) {
+    SetFeature(GetImpl(), "AreaFillPattern", QELBaseUnknown_var(pattern));
+  }
+  QELISpecObject_var GetPattern() { return FeatureAt(GetImpl(), "AreaFillPattern"); }
+  void AddContour(const QELListVal<QELISpecObject_var>& contour) {
+    QELISpecAttrAccess_var access(GetImpl());
+    QELISpecAttrKey_var key(access->GetAttrKey("DrwFactTestContour"), QELAdopt);
+    if (!key)
+      key = QELISpecAttrKey_var(
+          access->AddAttribute("DrwFactTestContour", QELAttrKind::List, QELAttrKind::SpecObject),
+          QELAdopt);
+    for (const QELISpecObject_var& element : contour) access->SetSpecObject(key, element, 0);
+    SetInt(GetImpl(), "DrwFactTestContours", IntAt(GetImpl(), "DrwFactTestContours") + 1);
+  }
+  QELListVal<QELISpecObject_var> GetExternalContour() {
+    QELListVal<QELISpecObject_var> elements;
+    for (int i = 1; i <= CountOf(GetImpl(), "DrwFactTestContour"); ++i)
+      elements.Append(FeatureAt(GetImpl(), "DrwFactTestContour", i));
+    return elements;
+  }
+  int GetNumberOfInternalContour() { return 0; }
+  QELListVal<QELISpecObject_var> GetInternalContour(int) { return {}; }
+};
+
+QEL_IMPLEMENT_CLASS(DrwFactTestAreaFill, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwAreaFill")
+QEL_TIE_WHEN(QELIDrwAreaFill, DrwFactTestAreaFill, 5, &IsActive);
+
+// A dimension and a coordinate dimension, for the tests that only need one to exist
+// (what makes them belongs to the dimension model).
+class DrwFactTestDimension : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  QELIView_var GetView() { return {}; }
+  int GetDimType() { return IntAt(GetImpl(), "DrwFactTestDimType"); }
+  QELIDimCst_var GetConstraint() { return {}; }
+  int GetViewMode() { return 0; }
+  QELIDrwDimExtensionLine_var GetExtensionLine() { return {}; }
+  QELIDrwDimDimensionLine_var GetDimensionLine() { return {}; }
+  QELIDrwDimValue_var GetValue() { return {}; }
+  int GetSymmetryMode() { return 0; }
+  void SetSymmetryMode(int) {}
+  void SetConstraint(QELIDimCst_var) {}
+  void SetPosition(const double*) {}
+  void SetViewMode(int) {}
+  void SetDimensionPosition(QELMathPoint2D) {}
+  void SetValuePosition(QELMathPoint2D, int) {}
+  void SetOverrunFromPoint(QELMathPoint2D) {}
+  void SetValueOffsets(double, double) {}
+  void TransferToView(QELIView_var) {}
+  void MoveDimLine(const double*) {}
+  void GetValuePoint(QELMathPoint2D&, int) {}
+  void ResetValuePosition() {}
+  void ShowDualValue() {}
+  void HideDualValue() {}
+  void SetAngleSector(int) {}
+  void GetAngleSector(int&) {}
+  void SetAlphaNumTolerance(QELUnicodeString, QELUnicodeString, int, int) {}
+  int SetNumTolerance(double, double, int, int) { return 0; }
+  void ClearTolerance() {}
+  HRESULT RecreateOnElements(QELAnnAnnotable**, int, int) { return E_NOTIMPL; }
+};
+
+class DrwFactTestCoordDimension : public DrwFactTestSimpleText {
+  QEL_DECLARE_CLASS
+ public:
+  void GetDimensionedPosition(double& x, double& y) { GetPosition(x, y); }
+};
+
+QEL_IMPLEMENT_CLASS(DrwFactTestDimension, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwDimension")
+QEL_TIE_WHEN(QELIDrwDimDimension, DrwFactTestDimension, 5, &IsActive);
+QEL_IMPLEMENT_CLASS(DrwFactTestCoordDimension, DrwFactTestSimpleText, CodeExtension,
+                    "DraftingFeatureTests", "DrwCoordDimension")
+QEL_TIE_WHEN(QELIDrwCoordDimension, DrwFactTestCoordDimension, 5, &IsActive);

@@ -4,6 +4,9 @@
 // as the real ones (their late types, the draft catalog's start-ups and attributes),
 // keeping what they are told in those attributes. They answer only while a factory
 // test has them on, so that the other tests of the program see the shipped features.
+// Associative positions and orientations keep what they are told and answer the result
+// set by SetComputeResult from ComputeProcess (S_OK again whenever the stand-ins are
+// switched); the point they computed is the one they were given.
 // Beside them, a test catalog of picked elements: "DrwFactTestElement" (a 2D element
 // standing for a circle of radius "Radius") and "DrwFactTestPath" (a path object, which
 // resolves to no reference while "DRW_PATH" is not set).
@@ -17,6 +20,8 @@ namespace drw_fact_test {
 extern const char* const CatalogName;  // "DrwFactTestCatalog.feat"
 
 void SetStandInsActive(bool active);
+// What the next ComputeProcess of an associative position or orientation answers.
+void SetComputeResult(HRESULT result);
 
 // Reads and writes of the features' attributes by name, for the tests.
 QELISpecObject_var FeatureAt(const QELBaseUnknown_var& feature, const char* name, int position = 0);

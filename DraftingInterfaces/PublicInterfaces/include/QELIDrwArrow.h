@@ -2,25 +2,28 @@
 // style and length.
 #pragma once
 
+#include "QELIDrwAssociativePosition.h"
 #include "QELInterface.h"
 
 QEL_DEFINE_IID(QELIDrwArrow, "7F883965-8C1E-0000-0280-030BF0000000");
 
 class QELIDrwArrow : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIDrwArrow, QELBaseUnknown)
-  // Operations named by the arrow's implementation; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
-  virtual HRESULT Slot01() = 0;
-  virtual HRESULT Slot02() = 0;
-  virtual HRESULT Slot03() = 0;
-  virtual HRESULT Slot04() = 0;
-  virtual HRESULT Slot05() = 0;
-  virtual HRESULT Slot06() = 0;
-  virtual HRESULT Slot07() = 0;
-  virtual HRESULT Slot08() = 0;
-  virtual HRESULT Slot09() = 0;
-  virtual HRESULT Slot10() = 0;
-  virtual HRESULT Slot11() = 0;
+  // Points in view coordinates ("XBottom", "YBottom", "XHead", "YHead"). Setting a point
+  // re-attaches the end's associative position near it, when the end has one.
+  virtual HRESULT GetBottomPoint(double& x, double& y) = 0;
+  virtual void SetBottomPoint(double x, double y, QELBaseUnknown* reference) = 0;
+  virtual HRESULT GetHeadPoint(double& x, double& y) = 0;
+  virtual void SetHeadPoint(double x, double y, QELBaseUnknown* reference) = 0;
+  // Empty when the end is free.
+  virtual QELIDrwAssociativePosition_var GetBottomAssocPos() = 0;
+  virtual QELIDrwAssociativePosition_var GetHeadAssocPos() = 0;
+  virtual HRESULT SetBottomAssocPos(QELIDrwAssociativePosition_var position) = 0;
+  virtual HRESULT SetHeadAssocPos(QELIDrwAssociativePosition_var position) = 0;
+  virtual int GetArrowStyle() = 0;
+  virtual HRESULT SetArrowStyle(int style) = 0;
+  virtual double GetArrowLength() = 0;
+  virtual HRESULT SetArrowLength(double length) = 0;
   // The feature's own build, so that the modeler and a caller run the same code.
   virtual int Build() = 0;
 };

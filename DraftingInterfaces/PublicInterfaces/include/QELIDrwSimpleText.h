@@ -4,24 +4,26 @@
 
 #include "QELIDrwAnnotationComponent.h"
 #include "QELIDrwSubText.h"
+#include "QELISpecAttrKey.h"
 
 QEL_DEFINE_IID(QELIDrwSimpleText, "7F883C13-18C2-0000-0280-030BF0000000");
 
 class QELIDrwSimpleText : public QELIDrwAnnotationComponent {
   QEL_DECLARE_INTERFACE(QELIDrwSimpleText, QELIDrwAnnotationComponent)
-  // Operations named by the simple text's implementation; until then they keep their slots,
-  // numbered by place after the head (inherited ones counted) so that none overrides a base's.
-  virtual HRESULT Slot21() = 0;
-  virtual HRESULT Slot22() = 0;
-  virtual HRESULT Slot23() = 0;
-  virtual HRESULT Slot24() = 0;
-  virtual HRESULT Slot25() = 0;
-  virtual HRESULT Slot26() = 0;
-  virtual HRESULT Slot27() = 0;
-  virtual HRESULT Slot28() = 0;
-  virtual HRESULT Slot29() = 0;
-  virtual HRESULT Slot30() = 0;
-  virtual HRESULT Slot31() = 0;
+  // The anchors "HorzAnchor" (h) and "VertAnchor" (v), each 0 to 2; the setter skips a
+  // value out of range.
+  virtual HRESULT GetHVPosition(int& h, int& v) = 0;
+  virtual HRESULT SetHVPosition(int h, int v) = 0;
+  virtual int ReservedGetA() = 0;
+  virtual HRESULT ReservedSetA(int value) = 0;
+  virtual int ReservedGetB() = 0;
+  virtual HRESULT ReservedSetB(int value) = 0;
+  virtual int GetJustification() = 0;
+  virtual HRESULT SetJustification(int justification) = 0;
+  virtual double GetLineSpacing() = 0;
+  virtual HRESULT SetLineSpacing(double spacing) = 0;
+  // The attribute "SubtextList" itself.
+  virtual QELISpecAttrKey_var GetSubTextAttribute() = 0;
   // The sub-text at a position counted from 1; empty outside 1..count.
   virtual QELIDrwSubText_var GetSubText(int index) = 0;
   virtual HRESULT AddSubText(QELIDrwSubText_var subText) = 0;

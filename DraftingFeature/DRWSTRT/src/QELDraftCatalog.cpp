@@ -431,6 +431,76 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute(DrwAttrDrwDiscFontName.ConvertToChar(), K::List, K::String)
       .AddAttribute(DrwAttrDrwFontAttr.ConvertToChar(), K::List, K::Integer)
       .AddAttribute(DrwAttrDrwIndexOfFont.ConvertToChar(), K::List, K::Integer);
+
+  // The attributes the drawing code reaches through the draft catalog's key set, on the
+  // start-up of the type each key is named after. The base annotation types declare what
+  // every annotation repeats, with the kinds the annotations use, since a key fits every
+  // feature declaring its name with the same kinds.
+  StartUp(catalog, DfDrwAnnotation)
+      .AddAttribute(DrwAttrAnnPositionX.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrAnnPositionY.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrAnnAngle.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrAssocPos.ConvertToChar(), K::Component)
+      .AddAttribute(DrwAttrAssocOri.ConvertToChar(), K::Component)
+      .AddAttribute("DrwAliasName", K::String);
+  StartUp(catalog, DfDrwAnnotationComponent)
+      .AddAttribute(DrwAttrOrientationReference.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrLeaderList.ConvertToChar(), K::List, K::Component)
+      .AddAttribute(DrwAttrLeaderStd.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrAnchorLeaderDelta.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrAnchorLeaderSymbol.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrJeleElderElt.ConvertToChar(), K::External)
+      .AddAttribute(DrwAttrTextStyle.ConvertToChar(), K::SpecObject)
+      .AddAttribute(DrwAttrGlobalTextFrame.ConvertToChar(), K::Component)
+      .AddAttribute("ShowLeaders", K::Integer)
+      .AddAttribute(DrwAttrLineSpacing.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrHorzAnchor.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrVertAnchor.ConvertToChar(), K::Integer);
+  // The alias of a plain annotation, its leader standard and leader visibility.
+  for (const QELUnicodeString* annotation : annotations)
+    StartUp(catalog, *annotation)
+        .AddAttribute("DrwAliasName", K::String)
+        .AddAttribute(DrwAttrLeaderStd.ConvertToChar(), K::Integer)
+        .AddAttribute("ShowLeaders", K::Integer);
+  // A complex text's bound parameters, its whole-text settings and, created on demand
+  // elsewhere, its packed line-spacing and mirroring codes.
+  StartUp(catalog, DfDrwText)
+      .AddAttribute(DrwAttrVariable.ConvertToChar(), K::List, K::SpecObject)
+      .AddAttribute(DrwAttrCharSlant.ConvertToChar(), K::Real)
+      .AddAttribute(DrwAttrSubTextFrame.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrAutoFlip.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrCharSpacing.ConvertToChar(), K::Real)
+      .AddAttribute("TextGlobalParameter", K::Integer);
+  StartUp(catalog, DfDrwWelding)
+      .AddAttribute(DrwAttrEncodedStrings.ConvertToChar(), K::List, K::String)
+      .AddAttribute(DrwAttrWeldingSymbols.ConvertToChar(), K::List, K::Integer)
+      .AddAttribute(DrwAttrIdentificationLine.ConvertToChar(), K::Integer);
+  // A tolerance frame owns its rows; a row owns its tolerance box and datum references,
+  // and a reference owns the sub-text of its datum label.
+  StartUp(catalog, DfDrwGDT).AddAttribute("DrwGDTRow", K::List, K::Component);
+  StartUp(catalog, DfDrwGDTRow)
+      .AddAttribute("DrwGDTReference", K::List, K::Component)
+      .AddAttribute(DrwAttrDrwGDTToleranceType.ConvertToChar(), K::Integer)
+      .AddAttribute("DrwGDTTolerance", K::Component);
+  StartUp(catalog, DfDrwGDTTolerance)
+      .AddAttribute(DrwAttrDrwGDTValueType.ConvertToChar(), K::Integer)
+      .AddAttribute(DrwAttrDrwGDTValue.ConvertToChar(), K::String)
+      .AddAttribute(DrwAttrDrwGDTModifier.ConvertToChar(), K::Integer);
+  StartUp(catalog, DfDrwGDTReference)
+      .AddAttribute(DrwAttrDrwGDTDatum.ConvertToChar(), K::Component)
+      .AddAttribute(DrwAttrDrwGDTModifier.ConvertToChar(), K::Integer);
+  // The part-number parameter a balloon shows, when it is linked to one.
+  StartUp(catalog, DfDrwBalloon).AddAttribute("PartNumber", K::SpecObject);
+  // The dimension's compiled feature and the sector of an angle dimension.
+  StartUp(catalog, DfDimension)
+      .AddAttribute("DimensionEarly", K::Component)
+      .AddAttribute("AngleSector", K::Integer);
+  StartUp(catalog, DfDrwAxisLine).AddAttribute("DrwAliasName", K::String);
+  StartUp(catalog, DfDrwCenterLine)
+      .AddAttribute("ShowCenterLine", K::Integer)
+      .AddAttribute("DrwAliasName", K::String);
+  // The sites of the objects embedded in a view.
+  StartUp(catalog, DfView).AddAttribute("OLESiteList", K::List, K::Component);
 }
 
 struct Registration {

@@ -502,14 +502,20 @@ class DrwFactTestSubText : public QELBaseUnknown {
   HRESULT SetScoring(int) { return E_NOTIMPL; }
 };
 
-// A frame: nothing of its own beyond its line properties.
+// A frame: its code in "DescriptNo", beside its line properties.
 class DrwFactTestFrame : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
-  DRW_FACT_SLOT(00)
-  DRW_FACT_SLOT(01)
-  DRW_FACT_SLOT(02)
-  DRW_FACT_SLOT(03)
+  int GetDescriptNo() { return IntAt(GetImpl(), "DescriptNo"); }
+  void SetDescriptNo(int descriptNo) { SetInt(GetImpl(), "DescriptNo", descriptNo); }
+  HRESULT GetFrameType(int& frameType) {
+    frameType = GetDescriptNo();
+    return S_OK;
+  }
+  HRESULT SetFrameType(int frameType) {
+    SetDescriptNo(frameType);
+    return S_OK;
+  }
 };
 
 class DrwFactTestTextStyle : public QELBaseUnknown {

@@ -7,11 +7,14 @@ QEL_DEFINE_IID(QELIDrwAnnFrame, "7F883927-EB17-0000-0280-030BF0000000");
 
 class QELIDrwAnnFrame : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIDrwAnnFrame, QELBaseUnknown)
-  // Operations named by the frame's implementation; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
-  virtual HRESULT Slot01() = 0;
-  virtual HRESULT Slot02() = 0;
-  virtual HRESULT Slot03() = 0;
+  // The frame's code as stored ("DescriptNo"): 0 no frame, 1 to 11 a frame shape; a
+  // simple text keeps its Elder frame code there.
+  virtual int GetDescriptNo() = 0;
+  virtual void SetDescriptNo(int descriptNo) = 0;
+  // The code when it is a frame shape (0 to 11); any other stored value leaves frameType
+  // as it was.
+  virtual HRESULT GetFrameType(int& frameType) = 0;
+  virtual HRESULT SetFrameType(int frameType) = 0;
 };
 
 QEL_DECLARE_HANDLE(QELIDrwAnnFrame, QELBaseUnknown);

@@ -2,6 +2,7 @@
 // call to put a text, a symbol, a dimension, an arrow, a line or an area fill in the view.
 #pragma once
 
+#include "QELDrwDimType.h"
 #include "QELInterface.h"
 #include "QELListVal.h"
 #include "QELUnicodeString.h"
@@ -26,9 +27,7 @@ class QELIDrwThread_var;
 class QELISpecObject_var;
 class QELIView_var;
 
-// The dimension type and the orientation mode of a dimension line; the dimension model
-// gives their values.
-enum QELDrwDimType : int;
+// The orientation mode of a dimension line; the dimension model gives its values.
 enum QELDrwDimRepresentation : int;
 
 QEL_DEFINE_IID(QELIDrwAnnotationFactory, "879BA428-EAFF-0000-0280-030BF0000000");

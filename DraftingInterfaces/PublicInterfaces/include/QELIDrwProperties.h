@@ -4,7 +4,8 @@
 
 #include "QELInterface.h"
 
-class QELDrwRefreshContext;
+// Why a refresh is asked; its values belong to the elements that refresh.
+enum QELDrwRefreshContext : int {};
 
 QEL_DEFINE_IID(QELIDrwProperties, "88FEBEA4-732D-0000-0280-030BF0000000");
 

@@ -73,9 +73,10 @@ class QELEarlySpecAttr : public QELSpecObject {
 
   // Adds an attribute holding block under name and takes the block. E_INVALIDARG for
   // no block or an empty name, E_FAIL for a name already used; the caller then keeps
-  // the block.
-  HRESULT AddAttribute(QELEarlyData* block, const QELUnicodeString& name, int size, int quality,
-                       int flag);
+  // the block. Virtual: a feature type may impose its own size, quality and flag on
+  // every block it is given, the reader's included.
+  virtual HRESULT AddAttribute(QELEarlyData* block, const QELUnicodeString& name, int size,
+                               int quality, int flag);
   QELEarlyAttribute* GetAttribute(const QELUnicodeString& name) const;
   int GetAttributeCount() const { return static_cast<int>(_attributes.size()); }
   // E_FAIL for a name the feature does not have (the current attribute is kept).

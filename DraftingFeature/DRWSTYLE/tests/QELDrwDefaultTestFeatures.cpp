@@ -128,12 +128,12 @@ class DrwDfltTestSimpleText : public QELBaseUnknown {
   HRESULT SetAssociativePosition(QELIDrwAssociativePosition_var) { return {}; }
   HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return {}; }
   HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return {}; }
-  HRESULT GetTextStyle(QELIDrwTextStyle_var) { return {}; }
+  HRESULT SetTextStyle(QELIDrwTextStyle_var) { return {}; }
   QELIDrwTextStyle_var GetTextStyle() { return {}; }
   HRESULT SetOrientationReference(int) { return {}; }
   int GetOrientationReference() { return {}; }
   int Build() { return {}; }
-  HRESULT Slot17() { return {}; }
+  int ReservedQuery() { return 0; }
   QELIDrwAnnFrame_var GetGlobalframe() { return {}; }
   HRESULT SetGlobalframe(QELIDrwAnnFrame_var) { return {}; }
   HRESULT GetTextBox(QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&) {

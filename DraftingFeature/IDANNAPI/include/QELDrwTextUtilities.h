@@ -1,8 +1,10 @@
 // Text utilities shared by the complex text, the text commands and the drawing
-// import: the colour packing of text attributes and the candidate line breaks of a
-// string.
+// import: the colour packing of text attributes, the candidate line breaks of a
+// string, and the chains of annotations placed relative to one another.
 #pragma once
 
+#include "QELIDrwAnnotation.h"
+#include "QELISpecObject.h"
 #include "QELListValQELUnicodeString.h"
 #include "QELUnicodeString.h"
 
@@ -14,3 +16,13 @@ void DecodeRGB(int code, int& red, int& green, int& blue, int& alpha);
 // Appends (head, tail) pairs where the string may be broken, longest head first.
 void TruncateStg(QELUnicodeString text, QELListValQELUnicodeString& heads,
                  QELListValQELUnicodeString& tails, int mode, QELUnicodeString previous);
+
+// Mode 1: the reference element of the annotation's associative position; mode 2: that
+// of its associative orientation. Empty when there is none, or for another mode.
+void GetRealAssocElt(const QELIDrwAnnotation_var& annotation, QELISpecObject_var& element,
+                     int mode);
+// 1 when first's chain of references (mode 1 positions, 2 orientations, 3 both) reaches
+// second, 2 when second's reaches first, else 0. A chain that comes back on itself
+// ends where it repeats.
+int IsLinkedWithAssocElt(const QELIDrwAnnotation_var& first, const QELIDrwAnnotation_var& second,
+                         int mode);

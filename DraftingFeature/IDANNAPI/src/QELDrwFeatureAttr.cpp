@@ -55,4 +55,57 @@ HRESULT SetString(QELBaseUnknown* feature, KeyGetter key, const QELUnicodeString
   return a ? a.access->SetString(a.key, value, 0) : E_FAIL;
 }
 
+int HasValue(QELBaseUnknown* feature, KeyGetter key, int position) {
+  Attribute a = Find(feature, key);
+  return a ? a.access->HasValue(a.key, position) : 0;
+}
+
+HRESULT Unset(QELBaseUnknown* feature, KeyGetter key) {
+  Attribute a = Find(feature, key);
+  return a ? a.access->UnsetValue(a.key, 0) : E_FAIL;
+}
+
+int ListSize(QELBaseUnknown* feature, KeyGetter key) {
+  Attribute a = Find(feature, key);
+  return a && a.access->HasValue(a.key, 0) ? a.access->GetListSize(a.key) : 0;
+}
+
+std::vector<double> GetReals(QELBaseUnknown* feature, KeyGetter key) {
+  std::vector<double> values;
+  Attribute a = Find(feature, key);
+  if (!a || !a.access->HasValue(a.key, 0)) return values;
+  if (a.key->GetKind() != QELAttrKind::List) {
+    values.push_back(a.access->GetDouble(a.key, 0));
+    return values;
+  }
+  for (int i = 1, n = a.access->GetListSize(a.key); i <= n; ++i)
+    values.push_back(a.access->GetDouble(a.key, i));
+  return values;
+}
+
+QELISpecObject_var GetFeature(QELBaseUnknown* feature, KeyGetter key, int position) {
+  Attribute a = Find(feature, key);
+  if (!a) return {};
+  return QELISpecObject_var(a.access->GetSpecObject(a.key, position), QELAdopt);
+}
+
+HRESULT SetFeature(QELBaseUnknown* feature, KeyGetter key, QELBaseUnknown* value, int position) {
+  Attribute a = Find(feature, key);
+  if (!a) return E_FAIL;
+  QELISpecObject_var linked(value);
+  if (value && !linked) return E_INVALIDARG;
+  return a.access->SetSpecObject(a.key, linked, position);
+}
+
+HRESULT RemoveAt(QELBaseUnknown* feature, KeyGetter key, int position) {
+  Attribute a = Find(feature, key);
+  return a ? a.access->RemoveValue(a.key, position) : E_FAIL;
+}
+
+QELBaseUnknown_var GetExternal(QELBaseUnknown* feature, KeyGetter key) {
+  Attribute a = Find(feature, key);
+  if (!a || !a.access->HasValue(a.key, 0)) return {};
+  return QELBaseUnknown_var(a.access->GetExternalObject(a.key, 0), QELAdopt);
+}
+
 }  // namespace QELDrwFeatureAttr

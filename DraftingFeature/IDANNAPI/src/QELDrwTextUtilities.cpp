@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "QELDrwTextChars.h"
 
@@ -69,4 +70,61 @@ void TruncateStg(QELUnicodeString text, QELListValQELUnicodeString& heads,
     if (mode == 0) append(std::u32string(), s);
     else append(s, std::u32string());
   }
+}
+
+void GetRealAssocElt(const QELIDrwAnnotation_var& annotation, QELISpecObject_var& element,
+                     int mode) {
+  element = QELISpecObject_var();
+  if (!annotation) return;
+  if (mode == 1) {
+    QELIDrwAssociativePosition_var position;
+    annotation->GetAssociativePosition(position);
+    if (position) element = position->GetReferenceElement();
+  } else if (mode == 2) {
+    QELIDrwAssociativeOrientation_var orientation;
+    annotation->GetAssociativeOrientation(orientation);
+    if (orientation) element = orientation->GetReferenceElement();
+  }
+}
+
+namespace {
+
+// Whether from's chain of references in one mode reaches target. Each annotation is
+// visited once, so that a chain looping back on itself ends instead of running on.
+bool ChainReaches(const QELIDrwAnnotation_var& from, const QELIDrwAnnotation_var& target, int mode) {
+  if (!from || !target) return false;
+  const QELBaseUnknown* wanted = target->GetImpl();
+  std::unordered_set<const QELBaseUnknown*> visited{from->GetImpl()};
+  QELIDrwAnnotation_var current = from;
+  while (current) {
+    QELISpecObject_var reference;
+    GetRealAssocElt(current, reference, mode);
+    if (!reference) return false;
+    const QELBaseUnknown* object = reference->GetImpl();
+    if (object == wanted) return true;
+    if (!visited.insert(object).second) return false;
+    current = QELIDrwAnnotation_var(reference);
+  }
+  return false;
+}
+
+// One pass: first's chain reaching second makes 1; only while nothing was found yet,
+// second's chain reaching first makes 2.
+void LinkedInOneMode(const QELIDrwAnnotation_var& first, const QELIDrwAnnotation_var& second,
+                     int mode, int& result) {
+  if (ChainReaches(first, second, mode))
+    result = 1;
+  else if (result == 0 && ChainReaches(second, first, mode))
+    result = 2;
+}
+
+}  // namespace
+
+int IsLinkedWithAssocElt(const QELIDrwAnnotation_var& first, const QELIDrwAnnotation_var& second,
+                         int mode) {
+  int result = 0;
+  if (mode == 1 || mode == 3) LinkedInOneMode(first, second, 1, result);
+  // The orientation pass keeps what the position pass found.
+  if (mode == 2 || mode == 3) LinkedInOneMode(first, second, 2, result);
+  return result;
 }

@@ -210,10 +210,12 @@ class ACCTestAnnotation : public QELBaseUnknown {
   HRESULT RemoveLeader(QELIDrwLeader_var) { return E_NOTIMPL; }
   HRESULT GetLeaderAnchorPoints(QELListPtr<QELMathPoint2D>&, QELRawCollint&) { return E_NOTIMPL; }
   QELMathPoint2D GetLeaderAnchorPoint(int) { return {}; }
-  HRESULT Slot07() { return E_NOTIMPL; }
-  HRESULT Slot08() { return E_NOTIMPL; }
+  HRESULT GetAnchorLeaderDelta(QELRawColldouble&) { return E_NOTIMPL; }
+  HRESULT GetAnchorLeaderDirections(QELRawColldouble&, QELListPtr<QELMathVector2D>&) {
+    return E_NOTIMPL;
+  }
   HRESULT SetLeadersVisualization(int) { return E_NOTIMPL; }
-  HRESULT Slot10() { return E_NOTIMPL; }
+  int GetLeadersVisualization() { return 1; }
 };
 
 // Sketch geometry lying in the view held by its "View".

@@ -70,7 +70,7 @@ class DrwTextPropTestComponent : public QELBaseUnknown {
   HRESULT SetAssociativePosition(QELIDrwAssociativePosition_var) { return E_NOTIMPL; }
   HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return E_NOTIMPL; }
   HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return E_NOTIMPL; }
-  HRESULT GetTextStyle(QELIDrwTextStyle_var style) {
+  HRESULT SetTextStyle(QELIDrwTextStyle_var style) {
     return SetLink(GetImpl(), "TextStyle", QELBaseUnknown_var(style));
   }
   QELIDrwTextStyle_var GetTextStyle() {
@@ -79,7 +79,7 @@ class DrwTextPropTestComponent : public QELBaseUnknown {
   HRESULT SetOrientationReference(int) { return E_NOTIMPL; }
   int GetOrientationReference() { return 0; }
   int Build() { return 0; }
-  HRESULT Slot17() { return E_NOTIMPL; }
+  int ReservedQuery() { return 0; }
   QELIDrwAnnFrame_var GetGlobalframe() {
     return QELIDrwAnnFrame_var(LinkAt(GetImpl(), "GlobalTextFrame"));
   }
@@ -156,7 +156,7 @@ class DrwTextPropertiesTest : public ::testing::Test {
   QELISpecObject_var WithStyle(const QELISpecObject_var& feature) {
     QELIDrwTextStyle_var style = QELTextFactory::CreateTextStyle(drawing.Container());
     style->SetFontName(QELUnicodeString("Outl BI"));
-    QELIDrwAnnotationComponent_var(feature)->GetTextStyle(style);  // the writing form
+    QELIDrwAnnotationComponent_var(feature)->SetTextStyle(style);
     return feature;
   }
   QELIDrwTextStyle_var Style() const {

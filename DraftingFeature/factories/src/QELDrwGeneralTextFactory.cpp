@@ -92,7 +92,7 @@ void QELDrwGeneralTextFactory::PrepareInstance(const QELISpecObject_var& instanc
   _leaderSymbol = -1;
   if (component && !style) {
     style = CreateTextStyle();
-    if (style) component->GetTextStyle(style);  // the interface's writing form
+    if (style) component->SetTextStyle(style);
   }
   if (QELIDrwRough_var(instance)) {
     const QELUnicodeString empty;

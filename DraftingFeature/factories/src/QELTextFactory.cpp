@@ -66,7 +66,7 @@ QELISpecObject_var CreateSymbol(const QELUnicodeString& type, int subTexts,
   symbol = Instanciate(startUp, container);
   if (!symbol) return {};
   if (QELIDrwAnnotationComponent_var component = QELIDrwAnnotationComponent_var(symbol))
-    component->GetTextStyle(factory.CreateTextStyle());  // the interface's writing form
+    component->SetTextStyle(factory.CreateTextStyle());
   for (int i = 0; i < subTexts; ++i) AppendSubText(symbol, factory.CreateSubText());
   return symbol;
 }
@@ -144,6 +144,6 @@ QELIDrwGDT_var QELTextFactory::CreateGDT(QELIContainer* container) {
   QELISpecObject_var frame = Instanciate(factory.FindStartUp(DfDrwGDT), target);
   if (!frame) return {};
   if (QELIDrwAnnotationComponent_var component = QELIDrwAnnotationComponent_var(frame))
-    component->GetTextStyle(factory.CreateTextStyle());
+    component->SetTextStyle(factory.CreateTextStyle());
   return QELIDrwGDT_var(frame);
 }

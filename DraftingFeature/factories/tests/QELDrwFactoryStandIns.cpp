@@ -222,7 +222,7 @@ class DrwFactTestAnnotation : public QELBaseUnknown {
   HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return E_NOTIMPL; }
   HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return E_NOTIMPL; }
   // QELIDrwAnnotationComponent
-  HRESULT GetTextStyle(QELIDrwTextStyle_var style) {
+  HRESULT SetTextStyle(QELIDrwTextStyle_var style) {
     SetFeature(GetImpl(), "TextStyle", QELBaseUnknown_var(style));
     return S_OK;
   }
@@ -238,7 +238,7 @@ class DrwFactTestAnnotation : public QELBaseUnknown {
     SetInt(GetImpl(), "DrwFactTestPlacedAtBuild", father ? 1 : 0);
     return 0;
   }
-  DRW_FACT_SLOT(17)
+  int ReservedQuery() { return 0; }
   QELIDrwAnnFrame_var GetGlobalframe() {
     return QELIDrwAnnFrame_var(FeatureAt(GetImpl(), "GlobalTextFrame"));
   }
@@ -268,10 +268,12 @@ class DrwFactTestAnnotation : public QELBaseUnknown {
   HRESULT RemoveLeader(QELIDrwLeader_var) { return E_NOTIMPL; }
   HRESULT GetLeaderAnchorPoints(QELListPtr<QELMathPoint2D>&, QELRawCollint&) { return E_NOTIMPL; }
   QELMathPoint2D GetLeaderAnchorPoint(int) { return {}; }
-  DRW_FACT_SLOT(07)
-  DRW_FACT_SLOT(08)
+  HRESULT GetAnchorLeaderDelta(QELRawColldouble&) { return E_NOTIMPL; }
+  HRESULT GetAnchorLeaderDirections(QELRawColldouble&, QELListPtr<QELMathVector2D>&) {
+    return E_NOTIMPL;
+  }
   HRESULT SetLeadersVisualization(int) { return E_NOTIMPL; }
-  DRW_FACT_SLOT(10)
+  int GetLeadersVisualization() { return 1; }
 };
 
 // The simple text and the symbols built on it: sub-texts in "SubtextList".
@@ -458,7 +460,14 @@ class DrwFactTestLeader : public QELBaseUnknown {
   QELMathPoint2D GetPoints(int index) {
     return QELMathPoint2D(RealAt(GetImpl(), "XList", index), RealAt(GetImpl(), "YList", index));
   }
-  HRESULT GetPoints(int, double, double) { return E_NOTIMPL; }
+  // Writes point index (from 1) in place; E_INVALIDARG outside the points.
+  HRESULT GetPoints(int index, double x, double y) {
+    if (index < 1 || index > GetNbPoint()) return E_INVALIDARG;
+    QELISpecAttrAccess_var access(GetImpl());
+    access->SetDouble(Key(GetImpl(), "XList"), x, index);
+    access->SetDouble(Key(GetImpl(), "YList"), y, index);
+    return S_OK;
+  }
   HRESULT RemovePoint(int) { return E_NOTIMPL; }
   HRESULT SetAssocPos(QELIDrwAssociativePosition_var) { return E_NOTIMPL; }
   QELIDrwAssociativePosition_var GetAssocPos() { return {}; }
@@ -625,7 +634,8 @@ class DrwFactTestAssociative : public QELBaseUnknown {
   QEL_DECLARE_CLASS
  public:
   QELISpecObject_var GetReferenceElement() { return FeatureAt(GetImpl(), "DrwFactTestReference"); }
-  unsigned char IsWobbly() { return 0; }
+  // Wobbly once a test sets "DrwFactTestWobbly".
+  unsigned char IsWobbly() { return IntAt(GetImpl(), "DrwFactTestWobbly") != 0; }
   HRESULT ComputeProcess(QELBaseUnknown* primary, QELBaseUnknown* secondary, const double* point,
                          int updateShift) {
     SetReference(GetImpl(), "DrwFactTestReference", QELBaseUnknown_var(primary));

@@ -103,7 +103,7 @@ TEST_F(GeneralTextFactoryTest, SymbolCopiedFromADefaultIsEmptiedAndRemembersItsF
 TEST_F(GeneralTextFactoryTest, SimpleTextCopiedFromADefaultEndsEmptyKeepingItsStyle) {
   QELISpecObject_var text = Annotation(DfDrwSimpleText, {"one", "two"}, {7, 3});
   QELIDrwTextStyle_var style = factory.CreateTextStyle();
-  QELIDrwAnnotationComponent_var(text)->GetTextStyle(style);
+  QELIDrwAnnotationComponent_var(text)->SetTextStyle(style);
 
   factory.PrepareInstance(text);
 

@@ -56,7 +56,7 @@ class SimpleTextFactoryTest : public DrwFactoryTest {
     QELISpecObject_var model = Make(DfDrwSimpleText);
     QELIDrwTextStyle_var style = factory.CreateTextStyle();
     style->SetCharacterParameters(7., 2., 1, 15., 0.5);
-    QELIDrwAnnotationComponent_var(model)->GetTextStyle(style);
+    QELIDrwAnnotationComponent_var(model)->SetTextStyle(style);
     QELIDrwSubText_var subText = factory.CreateSubText();
     subText->SetText(QELUnicodeString("from the default"));
     QELIDrwSimpleText_var(model)->AddSubText(subText);

@@ -12,16 +12,14 @@ QEL_DEFINE_IID(QELIDrwAnnotationComponent, "7F883953-0CF9-0000-0280-030BF0000000
 
 class QELIDrwAnnotationComponent : public QELIDrwAnnotation {
   QEL_DECLARE_INTERFACE(QELIDrwAnnotationComponent, QELIDrwAnnotation)
-  // Both forms keep the one name the interface gives them; this one writes the style link.
-  virtual HRESULT GetTextStyle(QELIDrwTextStyle_var style) = 0;
+  virtual HRESULT SetTextStyle(QELIDrwTextStyle_var style) = 0;
   virtual QELIDrwTextStyle_var GetTextStyle() = 0;
   virtual HRESULT SetOrientationReference(int reference) = 0;
   virtual int GetOrientationReference() = 0;
   // The feature's own build, so that the modeler and a caller run the same code.
   virtual int Build() = 0;
-  // Operation named by the annotation's implementation; until then it keeps its slot,
-  // numbered by place after the head (inherited ones counted) as in the derived texts.
-  virtual HRESULT Slot17() = 0;
+  // Kept for its slot; every annotation answers 0.
+  virtual int ReservedQuery() = 0;
   virtual QELIDrwAnnFrame_var GetGlobalframe() = 0;
   virtual HRESULT SetGlobalframe(QELIDrwAnnFrame_var frame) = 0;
   virtual HRESULT GetTextBox(QELMathPoint2D& p1, QELMathPoint2D& p2, QELMathPoint2D& p3,

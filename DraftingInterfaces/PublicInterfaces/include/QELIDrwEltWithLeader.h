@@ -8,12 +8,12 @@
 #include "QELRawColl.h"
 
 class QELMathPoint2D;
+class QELMathVector2D;
 
 QEL_DEFINE_IID(QELIDrwEltWithLeader, "7F883BD4-BBE6-0000-0280-030BF0000000");
 
 class QELIDrwEltWithLeader : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIDrwEltWithLeader, QELBaseUnknown)
-  // Operations named by the annotation's implementation; until then they keep their slots.
   // The leader at a position counted from 1; an empty handle outside 1..GetNbLeaders().
   virtual HRESULT GetLeader(QELIDrwLeader_var& leader, int position) = 0;
   virtual int GetNbLeaders() = 0;
@@ -24,11 +24,16 @@ class QELIDrwEltWithLeader : public QELBaseUnknown {
   // The points are new and belong to the caller, one kind per point.
   virtual HRESULT GetLeaderAnchorPoints(QELListPtr<QELMathPoint2D>& points,
                                         QELRawCollint& kinds) = 0;
+  // The anchor point at a position counted from 1; (0, 0) outside them.
   virtual QELMathPoint2D GetLeaderAnchorPoint(int index) = 0;
-  virtual HRESULT Slot07() = 0;
-  virtual HRESULT Slot08() = 0;
+  // Appends the anchor offsets; E_FAIL when the annotation has none.
+  virtual HRESULT GetAnchorLeaderDelta(QELRawColldouble& deltas) = 0;
+  // E_NOTIMPL unless the annotation lays its anchors out itself.
+  virtual HRESULT GetAnchorLeaderDirections(QELRawColldouble& deltas,
+                                            QELListPtr<QELMathVector2D>& directions) = 0;
   virtual HRESULT SetLeadersVisualization(int show) = 0;
-  virtual HRESULT Slot10() = 0;
+  // 1 (shown) until set otherwise.
+  virtual int GetLeadersVisualization() = 0;
 };
 
 QEL_DECLARE_HANDLE(QELIDrwEltWithLeader, QELBaseUnknown);

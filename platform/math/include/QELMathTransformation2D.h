@@ -51,6 +51,29 @@ class QELMathTransformation2D {
     return {b11, b12, b21, b22, t};
   }
 
+  // A turn by a non-zero angle about a centre: an orthonormal linear part of
+  // determinant 1 other than the identity. The angle is in radians, in (-pi, pi]; the
+  // centre is the fixed point.
+  bool IsRotation(double& angle, QELMathPoint2D& centre) const {
+    const bool orthonormal = std::fabs(_a11 - _a22) < QELEpsilon &&
+                             std::fabs(_a12 + _a21) < QELEpsilon &&
+                             std::fabs(Determinant() - 1.0) < QELEpsilon;
+    if (!orthonormal || (std::fabs(_a11 - 1.0) < QELEpsilon && std::fabs(_a21) < QELEpsilon))
+      return false;
+    angle = std::atan2(_a21, _a11);
+    return FixedPoint(centre);
+  }
+  // A homothety of positive ratio other than 1 (a negative ratio is a half turn with a
+  // homothety; it is not taken as a scaling). The centre is the fixed point.
+  bool IsScaling(QELMathPoint2D& centre, double& ratio) const {
+    if (std::fabs(_a12) >= QELEpsilon || std::fabs(_a21) >= QELEpsilon ||
+        std::fabs(_a11 - _a22) >= QELEpsilon || _a11 < QELEpsilon ||
+        std::fabs(_a11 - 1.0) < QELEpsilon)
+      return false;
+    ratio = _a11;
+    return FixedPoint(centre);
+  }
+
   QELMathTransformation2D operator*(const QELMathTransformation2D& r) const {
     return {_a11 * r._a11 + _a12 * r._a21, _a11 * r._a12 + _a12 * r._a22,
             _a21 * r._a11 + _a22 * r._a21, _a21 * r._a12 + _a22 * r._a22, (*this * r._t) + _t};
@@ -65,6 +88,16 @@ class QELMathTransformation2D {
   bool operator==(const QELMathTransformation2D& other) const = default;
 
  private:
+  // The point c with M c + T = c; false when M - I is singular.
+  bool FixedPoint(QELMathPoint2D& centre) const {
+    const double b11 = 1.0 - _a11, b12 = -_a12, b21 = -_a21, b22 = 1.0 - _a22;
+    const double d = b11 * b22 - b12 * b21;
+    if (std::fabs(d) < QELEpsilon) return false;
+    centre = QELMathPoint2D((b22 * _t.GetX() - b12 * _t.GetY()) / d,
+                            (b11 * _t.GetY() - b21 * _t.GetX()) / d);
+    return true;
+  }
+
   double _a11 = 1.0, _a12 = 0.0, _a21 = 0.0, _a22 = 1.0;
   QELMathVector2D _t;
 };

@@ -10,6 +10,7 @@
 #include "QELMathPoint.h"
 #include "QELMathPoint2D.h"
 #include "QELMathTransformation.h"
+#include "QELMathTransformation2D.h"
 #include "QELMathVector.h"
 #include "QELMathVector2D.h"
 
@@ -182,3 +183,44 @@ TEST(QELMath2D, PointsVectorsAndAngles) {
 }
 
 }  // namespace
+
+// What a plane transformation is taken for: a turn about its fixed point, a positive
+// homothety about its fixed point, or neither.
+TEST(MathTransformation2D, RotationAndScalingAreRecognisedWithTheirCentre) {
+  const QELMathPoint2D c(2., 1.);
+  const QELMathTransformation2D quarterTurn =
+      QELMathTransformation2D(1., 0., 0., 1., QELMathVector2D(2., 1.)) *
+      QELMathTransformation2D(0., -1., 1., 0., QELMathVector2D(0., 0.)) *
+      QELMathTransformation2D(1., 0., 0., 1., QELMathVector2D(-2., -1.));
+  const struct {
+    const char* label;
+    QELMathTransformation2D t;
+    bool rotation, scaling;
+    double value;  // the angle of a rotation, the ratio of a scaling
+  } cases[] = {
+      {"identity", QELMathTransformation2D(), false, false, 0.},
+      {"translation", QELMathTransformation2D(1., 0., 0., 1., QELMathVector2D(3., 4.)), false,
+       false, 0.},
+      {"quarter turn", quarterTurn, true, false, QELPI / 2.},
+      {"doubling", QELMathTransformation2D::Homothety(c, 2.), false, true, 2.},
+      {"half turn", QELMathTransformation2D::Homothety(c, -1.), true, false, QELPI},
+      {"mirror", QELMathTransformation2D(1., 0., 0., -1., QELMathVector2D(0., 2.)), false, false,
+       0.},
+  };
+  for (const auto& k : cases) {
+    double angle = 0., ratio = 0.;
+    QELMathPoint2D centre, scaleCentre;
+    EXPECT_EQ(k.t.IsRotation(angle, centre), k.rotation) << k.label;
+    EXPECT_EQ(k.t.IsScaling(scaleCentre, ratio), k.scaling) << k.label;
+    if (k.rotation) {
+      EXPECT_NEAR(angle, k.value, 1e-12) << k.label;
+      EXPECT_NEAR(centre.GetX(), 2., 1e-12) << k.label;
+      EXPECT_NEAR(centre.GetY(), 1., 1e-12) << k.label;
+    }
+    if (k.scaling) {
+      EXPECT_NEAR(ratio, k.value, 1e-12) << k.label;
+      EXPECT_NEAR(scaleCentre.GetX(), 2., 1e-12) << k.label;
+      EXPECT_NEAR(scaleCentre.GetY(), 1., 1e-12) << k.label;
+    }
+  }
+}

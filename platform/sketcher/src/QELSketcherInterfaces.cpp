@@ -14,6 +14,7 @@
 #include "QELI2DDitto.h"
 #include "QELILayer.h"
 #include "QELILayersAndFilters.h"
+#include "QELIMove2D.h"
 #include "QELISketch.h"
 #include "QELISketchElement.h"
 #include "QELISketchLayersAndFilters.h"
@@ -24,6 +25,7 @@ QEL_DEFINE_LIGHT_INTERFACE(QELI2DDetailStartUp, "Sketcher");
 QEL_DEFINE_INTERFACE(QELI2DDetail, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_LIGHT_INTERFACE(QELI2DDitto, "Sketcher");
 QEL_DEFINE_INTERFACE(QELISketch, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELIMove2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELILayer, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELILayersAndFilters, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELISketchLayersAndFilters, QELBaseUnknown, nullptr, "Sketcher");

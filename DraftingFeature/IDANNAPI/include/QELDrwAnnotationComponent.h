@@ -57,4 +57,10 @@ class QELDrwAnnotationComponent : public QELDrwAnnotation {
   // QELIAlias: the feature's name is what the drawing shows for a component.
   HRESULT SetAlias(const QELUnicodeString& alias) override;
   QELUnicodeString GetAlias() override;
+
+  // LifeCycleObject. Unless mode is 1 (the document closing): the Elder entity's removal
+  // is left to a record of the current transaction, so that taking the removal back
+  // keeps the entity, and the subscribers are told (QELDelete). Then the feature
+  // modeler removes the feature, telling nobody a second time.
+  void remove(int mode) override;
 };

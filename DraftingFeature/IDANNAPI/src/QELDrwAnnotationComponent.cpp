@@ -1,5 +1,7 @@
 #include "QELDrwAnnotationComponent.h"
 
+#include "LifeCycleObject.h"
+#include "QELDrwElderEntityRemoval.h"
 #include "QELDrwFeatureAttr.h"
 #include "QELDrwIdAnnApiTrace.h"
 #include "QELIAlias.h"
@@ -10,10 +12,14 @@
 #include "QELIElderDimension.h"
 #include "QELIElderText.h"
 #include "QELILineicGraphicProperties.h"
+#include "QELIModelEvents.h"
 #include "QELIMove2D.h"
 #include "QELKeySetDraftCatalog.h"
 #include "QELMathPoint2D.h"
+#include "QELNotification.h"
+#include "QELSpecTransaction.h"
 #include "QELTie.h"
+#include "TIE_LifeCycleObject.h"
 #include "TIE_QELIAlias.h"
 #include "TIE_QELIDrwAnnotationComponent.h"
 #include "TIE_QELIDrwEltWithLeader.h"
@@ -25,6 +31,9 @@ QEL_TIE(QELIDrwAnnotationComponent, QELDrwAnnotationComponent, 6);
 QEL_TIE(QELIDrwEltWithLeader, QELDrwAnnotationComponent, 6);
 QEL_TIE(QELIAlias, QELDrwAnnotationComponent, 6);
 QEL_TIE(QELIMove2D, QELDrwAnnotationComponent, 6);
+// Only here: on "DrwAnnotation" it would also answer for the dimensions and the other
+// annotations, whose removal is theirs; the plain annotation's is the feature modeler's.
+QEL_TIE(LifeCycleObject, QELDrwAnnotationComponent, 6);
 
 namespace Attr = QELDrwFeatureAttr;
 using Keys = QELKeySetDraftCatalog;
@@ -201,4 +210,21 @@ HRESULT QELDrwAnnotationComponent::SetAlias(const QELUnicodeString& alias) {
 QELUnicodeString QELDrwAnnotationComponent::GetAlias() {
   QELISpecObject_var feature(GetImpl());
   return feature ? feature->GetName() : QELUnicodeString();
+}
+
+void QELDrwAnnotationComponent::remove(int mode) {
+  QELBaseUnknown* feature = GetImpl();
+  if (feature && mode != 1) {
+    QELBaseUnknown_var entity = ElderEntity(feature);
+    if (QELIModelEvents_var events = QELIModelEvents_var(feature)) {
+      auto* deleted = new QELDelete(feature);
+      QELBaseUnknown_var held(deleted, QELAdopt);
+      events->Dispatch(deleted);
+    }
+    // Registered once the subscribers have let the removal go on: a subscriber that
+    // raises leaves the annotation in place, and its entity with it.
+    if (QELSpecTransaction* transaction = QELSpecTransaction::GetCurrent(); entity && transaction)
+      transaction->Register(new QELDrwElderEntityRemoval(entity));
+  }
+  RemoveToldFeature(0);
 }

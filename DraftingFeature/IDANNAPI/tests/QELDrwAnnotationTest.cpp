@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "LifeCycleObject.h"
 #include "QELCatalog.h"
 #include "QELDrwAnnotation.h"
 #include "QELDrwAnnotationComponent.h"
@@ -28,6 +31,8 @@
 #include "QELIWskParm.h"
 #include "QELMathPoint2D.h"
 #include "QELSktEditorToolbox.h"
+#include "QELSpecObject.h"
+#include "QELSpecTransaction.h"
 #include "QELTextFactory.h"
 #include "QELTie.h"
 #include "TIE_QELIDrwDatumFeature.h"
@@ -104,6 +109,33 @@ class AnnotationTest : public DrwFactoryTest {
     QELIDrwAnnotationComponent_var component(New("DrwAnnotationComponent"));
     if (component) view->AddText(QELISpecObject_var(component));
     return component;
+  }
+  // A new Elder text in the drawing's Elder container, linked as the annotation's
+  // JeleElderElt; its identifier in the engine, 0 on failure.
+  int LinkElderText(QELBaseUnknown* annotation, double x = 20., double y = 30.) {
+    QELIDrwAccessContainer_var access(container);
+    void* found = nullptr;
+    if (!access) return 0;
+    access->GetElderAnnotationContainer(IID_QELIContainer, &found);
+    QELIContainer_var elder(static_cast<QELIContainer*>(found), QELAdopt);
+    if (!elder) return 0;
+    int model = GetQELIAEntity(elder)->GetJele(), entity = 0, one = 1, length = 1;
+    cretext(&model, &x, &y, &length, "A", &entity);
+    QELIElderText_var text(
+        static_cast<QELIElderText*>(QELIABindInterface(&entity, "QELIElderText", &one)), QELAdopt);
+    QELISpecAttrAccess_var attributes(annotation);
+    QELISpecAttrKey_var key(attributes ? attributes->GetAttrKey("JeleElderElt") : nullptr,
+                            QELAdopt);
+    if (!text || !key || FAILED(attributes->SetExternalObject(key, text, 0))) return 0;
+    return entity;
+  }
+  // A feature of that kind to remove: "plain", "component", "elder" (a component with
+  // an Elder text) or "leader".
+  QELISpecObject_var ForRemoval(const std::string& kind) {
+    if (kind == "plain") return QELISpecObject_var(Annotation());
+    if (kind == "leader") return QELISpecObject_var(QELTextFactory::CreateLeader(container));
+    QELISpecObject_var component(Component());
+    return kind == "component" || LinkElderText(component) ? component : QELISpecObject_var();
   }
   // A reference element standing for the horizontal line y = lineY.
   QELISpecObject_var Line(double lineY) {
@@ -374,22 +406,7 @@ TEST_F(AnnotationLeaders, AnchorPointOutsideTheListIsTheOrigin) {
 // An Elder text linked to the annotation: its anchor points are the annotation's, one
 // more per leader handed to it; an index past them answers the origin.
 TEST_F(AnnotationLeaders, AnchorPointsComeFromTheElderText) {
-  QELIDrwAccessContainer_var access(container);
-  void* found = nullptr;
-  ASSERT_TRUE(access);
-  access->GetElderAnnotationContainer(IID_QELIContainer, &found);
-  QELIContainer_var elder(static_cast<QELIContainer*>(found), QELAdopt);
-  ASSERT_TRUE(elder);
-  int model = GetQELIAEntity(elder)->GetJele(), entity = 0, one = 1, length = 1;
-  double x = 20., y = 30.;
-  cretext(&model, &x, &y, &length, "A", &entity);
-  QELIElderText_var text(
-      static_cast<QELIElderText*>(QELIABindInterface(&entity, "QELIElderText", &one)), QELAdopt);
-  ASSERT_TRUE(text);
-  QELISpecAttrAccess_var attributes(component);
-  QELISpecAttrKey_var key(attributes->GetAttrKey("JeleElderElt"), QELAdopt);
-  ASSERT_TRUE(key);
-  ASSERT_EQ(attributes->SetExternalObject(key, text, 0), S_OK);
+  ASSERT_NE(LinkElderText(component, 20., 30.), 0);
 
   QELMathPoint2D anchor = component->GetLeaderAnchorPoint(1);
   EXPECT_EQ(anchor, QELMathPoint2D(20., 30.));
@@ -493,3 +510,88 @@ TEST_F(DatumLeaderVisibility, WithoutActiveDrawingOrPositiveScaleNothingChanges)
 }
 
 }  // namespace
+
+// Removing an annotation component leaves its Elder entity to the transaction: taken
+// back, the annotation and its entity are both there; standing when the transaction is
+// let go of, the entity goes with it. Redone after an undo, the removal stands again.
+TEST_F(AnnotationTest, ElderEntityGoesOnlyWithARemovalThatStands) {
+  struct Case {
+    const char* name;
+    std::vector<int (QELSpecTransaction::*)()> replays;
+    bool entityKept;
+  };
+  const Case cases[] = {
+      {"stands", {}, false},
+      {"taken back", {&QELSpecTransaction::Undo}, true},
+      {"taken back and made again", {&QELSpecTransaction::Undo, &QELSpecTransaction::Redo}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QELIDrwAnnotationComponent_var component = Component();
+    const int entity = LinkElderText(component);
+    ASSERT_NE(entity, 0);
+    QELSpecObject* feature = QELSpecObject::FromObject(component);
+    {
+      QELSpecTransaction transaction;
+      transaction.Open();
+      LifeCycleObject_var(component)->remove(0);
+      transaction.Close();
+      EXPECT_TRUE(feature->IsRemoved());
+      EXPECT_NE(QELElderAnnotationEngine::EntityOf(entity), nullptr);  // not before the end
+      for (auto replay : c.replays) EXPECT_EQ((transaction.*replay)(), 1);
+      EXPECT_EQ(feature->IsRemoved(), !c.entityKept);
+    }
+    EXPECT_EQ(QELElderAnnotationEngine::EntityOf(entity) != nullptr, c.entityKept);
+    if (c.entityKept) {
+      // The annotation that came back still draws through the same entity.
+      QELMathPoint2D p1, p2, p3, p4;
+      QELSpecObjectExt::ExtensionOf<QELDrwAnnotationComponent>(component,
+                                                               IID_QELIDrwAnnotationComponent)
+          ->GetTextBox(p1, p2, p3, p4);
+      EXPECT_NE(p1, p3);
+    }
+  }
+}
+
+// Without a transaction, or while the document closes (mode 1), nothing is recorded:
+// the entity is not removed with the annotation.
+TEST_F(AnnotationTest, NoRecordWithoutTransactionOrWhileClosing) {
+  for (int mode : {0, 1}) {
+    for (bool inTransaction : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "mode " << mode << ", transaction " << inTransaction);
+      QELIDrwAnnotationComponent_var component = Component();
+      const int entity = LinkElderText(component);
+      if (mode == 0 && inTransaction) continue;  // the case above
+      ASSERT_NE(entity, 0);
+      {
+        QELSpecTransaction transaction;
+        if (inTransaction) transaction.Open();
+        LifeCycleObject_var(component)->remove(mode);
+        EXPECT_TRUE(QELSpecObject::FromObject(component)->IsRemoved());
+      }
+      EXPECT_NE(QELElderAnnotationEngine::EntityOf(entity), nullptr);
+    }
+  }
+}
+
+// Every removal is told once (and a closing one not at all), whether the feature
+// modeler removes the feature or an annotation component takes its removal over:
+// plain annotations, components with and without an Elder entity, and the features
+// of types below the component such as leaders.
+TEST_F(AnnotationTest, RemovalIsToldOnce) {
+  for (const char* kind : {"plain", "component", "elder", "leader"}) {
+    for (int mode : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << kind << ", mode " << mode);
+      QELISpecObject_var feature = ForRemoval(kind);
+      ASSERT_TRUE(feature);
+      DrwFactTestListener listener;
+      listener.Listen(feature, "QELDelete");
+      QELSpecTransaction transaction;
+      transaction.Open();
+      LifeCycleObject_var(feature)->remove(mode);
+      transaction.Close();
+      EXPECT_TRUE(QELSpecObject::FromObject(feature)->IsRemoved());
+      EXPECT_EQ(listener.heard.size(), mode == 0 ? 1u : 0u);
+    }
+  }
+}

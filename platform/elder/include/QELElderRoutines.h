@@ -180,6 +180,9 @@ void tcgmse(int* header, int* leader, int* code, int* zero, int* work);
 void gyumod(int* one, int* entity, const char code[8], int* zero, int* error);
 void tcgte2(int* entity, int* one, int* error);
 void tcgte3(int* entity, int* error);
+// Deletes a text or dimension entity: the engine forgets it (and its selection) and lets
+// go of its object. *error 1 for an identifier naming no text or dimension.
+void delent(int* entity, int* error);
 
 // --- Dimensions ---------------------------------------------------------------------------
 void credist(int* container, double* a, double* b, double* c, double* d, int* entity);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "LifeCycleObject.h"
 #include "QELDictionary.h"
 #include "QELElderAnnotationData.h"
 #include "QELElderAnnotationEngine.h"
@@ -12,6 +13,7 @@
 #include "QELElderRoutines.h"
 #include "QELIAModel.h"
 #include "QELIDuplicate.h"
+#include "TIE_LifeCycleObject.h"
 #include "TIE_QELIDuplicate.h"
 
 using namespace QELElderEngine;
@@ -23,18 +25,23 @@ class QELElderTextEntity : public QELIAEntity {
  public:
   explicit QELElderTextEntity(QELIAModel* model) : QELIAEntity(model) {}
   QELBaseUnknown* Duplicate(QELBaseUnknown* target);
+  // LifeCycleObject: the engine deletes the entity, whatever the mode.
+  void remove(int mode);
 };
 class QELElderDimensionEntity : public QELIAEntity {
   QEL_DECLARE_CLASS
  public:
   explicit QELElderDimensionEntity(QELIAModel* model) : QELIAEntity(model) {}
   QELBaseUnknown* Duplicate(QELBaseUnknown* target);
+  void remove(int mode);
 };
 QEL_IMPLEMENT_CLASS(QELElderTextEntity, QELIAEntity, Implementation, "ElderModeler", "QEL_98_1")
 QEL_IMPLEMENT_CLASS(QELElderDimensionEntity, QELIAEntity, Implementation, "ElderModeler",
                     "QEL_98_2")
 QEL_TIE(QELIDuplicate, QELElderTextEntity, 6);
 QEL_TIE(QELIDuplicate, QELElderDimensionEntity, 6);
+QEL_TIE(LifeCycleObject, QELElderTextEntity, 6);
+QEL_TIE(LifeCycleObject, QELElderDimensionEntity, 6);
 
 namespace {
 
@@ -133,6 +140,18 @@ QELBaseUnknown* QELElderTextEntity::Duplicate(QELBaseUnknown* target) { return C
 QELBaseUnknown* QELElderDimensionEntity::Duplicate(QELBaseUnknown* target) {
   return Copy(this, target);
 }
+
+namespace {
+
+void Delete(QELIAEntity* entity) {
+  int identifier = entity->GetJele(), error = 0;
+  delent(&identifier, &error);
+}
+
+}  // namespace
+
+void QELElderTextEntity::remove(int) { Delete(this); }
+void QELElderDimensionEntity::remove(int) { Delete(this); }
 
 Entity* QELElderEngine::EntityAt(const int* identifier) {
   if (!identifier) return nullptr;
@@ -431,6 +450,19 @@ void tcgte2(int* entity, int* one, int* error) {
   Log("tcgte2", {Num(I(entity)), Num(I(one))});
   int f = Failing("tcgte2");
   if (error) *error = f ? f : (EntityAt(entity) ? 0 : 1);
+}
+
+void delent(int* entity, int* error) {
+  Log("delent", {Num(I(entity))});
+  int f = Failing("delent");
+  Entity* e = f ? nullptr : EntityAt(entity);
+  if (error) *error = f ? f : (e && e->kind != 0 ? 0 : 1);
+  if (!e || e->kind == 0) return;
+  if (Selected().entity == *entity) Selected() = Selection{};
+  // Taken out of the table first: letting go of the object may reach the engine again.
+  QELIAEntity* object = e->entity;
+  Entities().erase(*entity);
+  if (object) object->Release();
 }
 
 void tcgte3(int* entity, int* error) {

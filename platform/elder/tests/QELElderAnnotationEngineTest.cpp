@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "LifeCycleObject.h"
 #include "QELContainer.h"
 #include "QELElderAnnotationData.h"
 #include "QELElderAnnotationEngine.h"
@@ -151,6 +152,37 @@ TEST_F(ElderEngine, ATextIsDuplicatedIntoAnotherContainerWithItsRuns) {
   EXPECT_EQ(lines, 1);
   copy->Release();
   other->Release();
+}
+
+// A text or dimension goes through its LifeCycleObject (delent); once gone, the engine
+// no longer knows it and binds nothing to it, while a container entity cannot go that way.
+TEST_F(ElderEngine, TextsAndDimensionsAreDeletedOnceAndContainersNot) {
+  double x = 1., y = 2., a = 0., b = 0., c = 10., d = 0.;
+  int length = 1, text = 0, dimension = 0, one = 1, error = -1;
+  cretext(&_id, &x, &y, &length, "A", &text);
+  credist(&_id, &a, &b, &c, &d, &dimension);
+  for (int entity : {text, dimension}) {
+    SCOPED_TRACE(entity);
+    ASSERT_NE(entity, 0);
+    QELIAEntity* object = QELElderAnnotationEngine::EntityOf(entity);
+    LifeCycleObject_var life(static_cast<QELBaseUnknown*>(object));
+    ASSERT_TRUE(life);
+    tcvisu(&entity);
+    QELElderAnnotationEngine::ClearLog();
+    life->remove(0);
+    ASSERT_EQ(QELElderAnnotationEngine::GetLog().size(), 1u);
+    EXPECT_EQ(QELElderAnnotationEngine::GetLog()[0].routine, "delent");
+    EXPECT_EQ(QELElderAnnotationEngine::EntityOf(entity), nullptr);
+    EXPECT_EQ(QELIABindInterface(&entity, "QELIDuplicate", &one), nullptr);
+    int lines = -1;
+    tcgltn(&lines);  // the selection went with it
+    EXPECT_EQ(lines, 0);
+    delent(&entity, &error);
+    EXPECT_EQ(error, 1);
+  }
+  delent(&_id, &error);
+  EXPECT_EQ(error, 1);
+  EXPECT_NE(QELElderAnnotationEngine::EntityOf(_id), nullptr);
 }
 
 }  // namespace

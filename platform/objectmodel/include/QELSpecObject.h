@@ -136,10 +136,14 @@ class QELSpecObject : public QELBaseUnknown {
   QELBaseUnknown* GetContainer();
 
   // LifeCycleObject: leaves its father and container, removes its components and lets
-  // go of every value. Mode 0 tells the subscribers first (QELDelete); mode 1 (the
-  // document closing) does not. Virtual: a feature holding values of its own beside its
+  // go of every value. Mode 0 tells the subscribers first (QELDelete) unless run by
+  // RemoveTold; mode 1 (the document closing) does not. Virtual: a feature holding values of its own beside its
   // attributes lets go of them too.
   virtual void remove(int mode);
+  // The same removal for a caller that tells the subscribers itself (it dispatched the
+  // feature's QELDelete, or chose not to): no QELDelete is sent, whatever the mode, so
+  // that a removal is told once.
+  void RemoveTold(int mode);
 
   // QELIModelEvents
   QELBaseUnknown* GetDispatcher() { return this; }
@@ -202,6 +206,7 @@ class QELSpecObject : public QELBaseUnknown {
   int _upToDate = 0;
   int _stamp = NextStamp();
   bool _removed = false;
+  bool _told = false;  // RemoveTold is running
   int _undoOff = 0;
 
   friend class QELContainer;

@@ -67,12 +67,18 @@ class QELSpecObjectExt : public QELEventSubscriber, public QELProperties {
   // answers 0. Named apart from the Build operations derived extensions already carry
   // with their own results.
   virtual int BuildFeature();
+  // LifeCycleObject, for extensions that take over the feature's removal: the base is
+  // the feature modeler's removal.
+  virtual void remove(int mode);
 
  protected:
   // The extended feature; null only for an extension that lost its feature.
   QELSpecObject* Feature() const;
   // The feature modeler's own removal of a component.
   HRESULT RemoveComponent(QELISpecObject* child);
+  // The feature modeler's removal when the extension has told the subscribers itself:
+  // no second QELDelete.
+  void RemoveToldFeature(int mode);
 
   int HasValue(const char* attribute);
   int GetInteger(const char* attribute);

@@ -201,7 +201,7 @@ void QELSpecObject::remove(int mode) {
   // Leaving the container must not end this call; the handle also lets go when a
   // subscriber of the deletion raises and the removal stops there.
   QELBaseUnknown_var keepAlive(static_cast<QELBaseUnknown*>(this));
-  if (mode == 0) Send(this, new QELDelete(this));
+  if (mode == 0 && !_told) Send(this, new QELDelete(this));
   QELSpecChanges::Removing(this);
   _removed = true;
   // Components go with their father; references and externals are let go.
@@ -222,6 +222,18 @@ void QELSpecObject::remove(int mode) {
     _container = nullptr;
     container->RemoveMember(this);
   }
+}
+
+void QELSpecObject::RemoveTold(int mode) {
+  // Through the virtual removal, so that a feature's own removal still runs; the flag
+  // is put back on a feature the removal may have let go of, hence the reference.
+  QELBaseUnknown_var keepAlive(static_cast<QELBaseUnknown*>(this));
+  struct Told {
+    bool& flag;
+    explicit Told(bool& f) : flag(f) { flag = true; }
+    ~Told() { flag = false; }
+  } told(_told);
+  remove(mode);
 }
 
 HRESULT QELSpecObject::Dispatch(QELNotification* notification) {

@@ -111,6 +111,14 @@ HRESULT QELSpecObjectExt::RemoveComponent(QELISpecObject* child) {
   return Feature() ? Feature()->Remove(child) : E_FAIL;
 }
 
+void QELSpecObjectExt::remove(int mode) {
+  if (QELSpecObject* feature = Feature()) feature->remove(mode);
+}
+
+void QELSpecObjectExt::RemoveToldFeature(int mode) {
+  if (QELSpecObject* feature = Feature()) feature->RemoveTold(mode);
+}
+
 int QELSpecObjectExt::HasValue(const char* attribute) {
   Key key(Feature(), attribute);
   return key ? Feature()->HasValue(key.get(), 0) : 0;

@@ -7,6 +7,8 @@
 #include "QELExtIModelEvents.h"
 #include "QELInterfaceEvents.h"
 #include "QELPathElement.h"
+#include "QELSpecObject.h"
+#include "QELSpecTransaction.h"
 #include "QELTie.h"
 #include "TIE_QELIModelEvents.h"
 #include "QELObjectModelTestObjects.h"
@@ -192,6 +194,26 @@ TEST_F(QELModelEventsTest, SubscribersOfferTheirSubscriptionBookkeeping) {
 }
 
 }  // namespace
+
+// A caller that told the deletion itself has the feature removed without a second
+// QELDelete; the removal is still recorded and can be taken back.
+TEST_F(QELModelEventsTest, RemovalOfAToldDeletionTellsNothingMore) {
+  QELISpecObject_var f = OMInstance(t.drawing, "OMTestItem", "F");
+  recorder->AddCallback(f, "QELDelete", OMTestRecorder::Method(), nullptr);
+  QELSpecObject* feature = QELSpecObject::FromObject(f);
+  QELSpecTransaction transaction;
+  transaction.Open();
+  feature->RemoveTold(0);
+  transaction.Close();
+  EXPECT_TRUE(feature->IsRemoved());
+  EXPECT_TRUE(recorder->received.empty());
+  EXPECT_EQ(transaction.Undo(), 1);
+  EXPECT_FALSE(feature->IsRemoved());
+  // The next removal is told again (the subscriptions went with the first one).
+  recorder->AddCallback(f, "QELDelete", OMTestRecorder::Method(), nullptr);
+  LifeCycleObject_var(f)->remove(0);
+  EXPECT_EQ(recorder->received.size(), 1u);
+}
 
 namespace {
 // Refuses every deletion by raising, as a subscriber guarding a feature does.

@@ -35,6 +35,8 @@
 #include "QELSpecTransaction.h"
 #include "QELTextFactory.h"
 #include "QELTie.h"
+#include "QELIDftTextProperties.h"
+#include "TIE_QELIDftTextProperties.h"
 #include "TIE_QELIDrwDatumFeature.h"
 #include "TIE_QELIDrwEltWithLeader.h"
 
@@ -67,6 +69,30 @@ QEL_IMPLEMENT_CLASS(AnnTestDatum, QELDrwAnnotationComponent, DataExtension, "Dra
 QEL_TIE(QELIDrwDatumFeature, AnnTestDatum, 6);
 QEL_TIE(QELIDrwEltWithLeader, AnnTestDatum, 6);
 
+// The font size of a whole text as programs outside see it, kept by the test annotation
+// type "AnnTestSized" itself.
+class AnnTestTextProperties : public QELBaseUnknown {
+  QEL_DECLARE_CLASS
+ public:
+  HRESULT Refresh(int) { return S_OK; }
+  HRESULT Slot01() { return E_NOTIMPL; }
+  HRESULT Slot02() { return E_NOTIMPL; }
+  HRESULT GetFontSize(double& size) {
+    size = _size;
+    return S_OK;
+  }
+  HRESULT SetFontSize(double size) {
+    _size = size;
+    return S_OK;
+  }
+
+ private:
+  double _size = 3.5;
+};
+QEL_IMPLEMENT_CLASS(AnnTestTextProperties, QELBaseUnknown, DataExtension, "DraftingFeatureTests",
+                    "AnnTestSized")
+QEL_TIE(QELIDftTextProperties, AnnTestTextProperties, 6);
+
 namespace {
 
 using namespace drw_fact_test;
@@ -74,6 +100,12 @@ using namespace drw_fact_test;
 // A datum type declaring the annotation's attributes with the draft catalog's kinds.
 void DefineAnnotationTestCatalog(QELCatalogDefinition& catalog) {
   using K = QELAttrKind;
+  catalog.AddStartUp("AnnTestSized", "DrwAnnotation")
+      .AddAttribute("AnnPositionX", K::Real)
+      .AddAttribute("AnnPositionY", K::Real)
+      .AddAttribute("AnnAngle", K::Real)
+      .AddAttribute("AssocPos", K::Component)
+      .AddAttribute("LeaderList", K::List, K::Component);
   catalog.AddStartUp("AnnTestDatum", "DrwAnnotationComponent")
       .AddAttribute("AnnPositionX", K::Real)
       .AddAttribute("AnnPositionY", K::Real)
@@ -326,6 +358,34 @@ TEST_F(AnnotationTest, TransformationMovesAndTurnsFreeAnnotations) {
   ASSERT_EQ(placed->SetAssociativePosition(QELBaseUnknown_var(Line(7.)), 0., 1, 0, 0), S_OK);
   QELIMove2D_var(placed)->ApplyTransformation(shift);
   EXPECT_DOUBLE_EQ(RealAt(placed, "AnnPositionX"), 4.);
+}
+
+// A scaling resizes the text of an annotation that tells its font size; one that does not
+// is only moved.
+TEST_F(AnnotationTest, ScalingResizesTheTextThatTellsItsSize) {
+  const QELMathTransformation2D doubling(2., 0., 0., 2., QELMathVector2D(0., 0.));
+  QELICatalogManager_var manager(container);
+  void* catalog = nullptr;
+  ASSERT_EQ(manager->LoadCatalog("AnnTestCatalog.feat", "QELIContainer", &catalog), S_OK);
+  static_cast<QELBaseUnknown*>(catalog)->Release();
+  QELIDrwAnnotation_var sized(New("AnnTestSized"));
+  ASSERT_TRUE(sized);
+  sized->InitPosition(1., 2., 0.);
+  view->AddText(QELISpecObject_var(sized));
+  ASSERT_EQ(QELIMove2D_var(sized)->ApplyTransformation(doubling), S_OK);
+  double size = 0.;
+  ASSERT_EQ(QELIDftTextProperties_var(sized)->GetFontSize(size), S_OK);
+  EXPECT_DOUBLE_EQ(size, 7.);
+  double x = 0., y = 0.;
+  sized->GetPosition(x, y);
+  EXPECT_DOUBLE_EQ(x, 2.);
+  EXPECT_DOUBLE_EQ(y, 4.);
+
+  QELIDrwAnnotation_var plain = Annotation(1., 2.);
+  ASSERT_FALSE(QELIDftTextProperties_var(plain));
+  ASSERT_EQ(QELIMove2D_var(plain)->ApplyTransformation(doubling), S_OK);
+  plain->GetPosition(x, y);
+  EXPECT_DOUBLE_EQ(x, 2.);
 }
 
 class AnnotationLeaders : public AnnotationTest {

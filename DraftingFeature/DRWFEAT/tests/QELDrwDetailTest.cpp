@@ -10,6 +10,7 @@
 #include "QELDocument.h"
 #include "QELDrwDetail.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwTestAnnotationOps.h"
 #include "QELEventSubscriber.h"
 #include "QELI2DDetail.h"
 #include "QELI2DDitto.h"
@@ -38,28 +39,7 @@
 #include "TIE_QELIDrwText.h"
 
 // The operations QELIDrwText and QELIDrwSimpleText share, answering nothing.
-struct DrwDetailTestAnnotationOps {
-  HRESULT InitPosition(double, double, double) { return {}; }
-  HRESULT GetPosition(double&, double&) { return {}; }
-  HRESULT SetPosition(double, double) { return {}; }
-  HRESULT Move(double, double) { return {}; }
-  double GetOrientation() { return {}; }
-  HRESULT SetOrientation(double) { return {}; }
-  HRESULT Rotate(double) { return {}; }
-  HRESULT GetAssociativePosition(QELIDrwAssociativePosition_var&) { return {}; }
-  int SetAssociativePosition(QELBaseUnknown_var, double, int, int, int) { return {}; }
-  HRESULT SetAssociativePosition(QELIDrwAssociativePosition_var) { return {}; }
-  HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return {}; }
-  HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return {}; }
-  HRESULT SetTextStyle(QELIDrwTextStyle_var) { return {}; }
-  QELIDrwTextStyle_var GetTextStyle() { return {}; }
-  HRESULT SetOrientationReference(int) { return {}; }
-  int GetOrientationReference() { return {}; }
-  int Build() { return {}; }
-  int ReservedQuery() { return 0; }
-  QELIDrwAnnFrame_var GetGlobalframe() { return {}; }
-  HRESULT SetGlobalframe(QELIDrwAnnFrame_var) { return {}; }
-  HRESULT GetTextBox(QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&) { return {}; }
+struct DrwDetailTestAnnotationOps : QELDrwTestAnnotationOps {
   HRESULT Slot21() { return {}; }
   HRESULT Slot22() { return {}; }
   HRESULT Slot23() { return {}; }

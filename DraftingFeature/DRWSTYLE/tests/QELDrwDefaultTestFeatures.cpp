@@ -1,6 +1,7 @@
 #include "QELDrwDefaultTestFeatures.h"
 
 #include "QELCatalog.h"
+#include "QELDrwTestAnnotationOps.h"
 #include "QELEarlyData.h"
 #include "QELEarlySpecAttr.h"
 #include "QELIDftDimCumulate.h"
@@ -113,32 +114,9 @@ QELIEarlySpec_var EarlyOf(const QELBaseUnknown* dimension) {
 
 }  // namespace
 
-class DrwDfltTestSimpleText : public QELBaseUnknown {
+class DrwDfltTestSimpleText : public QELBaseUnknown, public QELDrwTestAnnotationOps {
   QEL_DECLARE_CLASS
  public:
-  HRESULT InitPosition(double, double, double) { return {}; }
-  HRESULT GetPosition(double&, double&) { return {}; }
-  HRESULT SetPosition(double, double) { return {}; }
-  HRESULT Move(double, double) { return {}; }
-  double GetOrientation() { return {}; }
-  HRESULT SetOrientation(double) { return {}; }
-  HRESULT Rotate(double) { return {}; }
-  HRESULT GetAssociativePosition(QELIDrwAssociativePosition_var&) { return {}; }
-  int SetAssociativePosition(QELBaseUnknown_var, double, int, int, int) { return {}; }
-  HRESULT SetAssociativePosition(QELIDrwAssociativePosition_var) { return {}; }
-  HRESULT GetAssociativeOrientation(QELIDrwAssociativeOrientation_var&) { return {}; }
-  HRESULT SetAssociativeOrientation(QELIDrwAssociativeOrientation_var) { return {}; }
-  HRESULT SetTextStyle(QELIDrwTextStyle_var) { return {}; }
-  QELIDrwTextStyle_var GetTextStyle() { return {}; }
-  HRESULT SetOrientationReference(int) { return {}; }
-  int GetOrientationReference() { return {}; }
-  int Build() { return {}; }
-  int ReservedQuery() { return 0; }
-  QELIDrwAnnFrame_var GetGlobalframe() { return {}; }
-  HRESULT SetGlobalframe(QELIDrwAnnFrame_var) { return {}; }
-  HRESULT GetTextBox(QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&, QELMathPoint2D&) {
-    return {};
-  }
   HRESULT GetHVPosition(int&, int&) { return {}; }
   HRESULT SetHVPosition(int, int) { return {}; }
   int ReservedGetA() { return {}; }

@@ -5,7 +5,8 @@
 #include "QELContainer.h"
 #include "QELDrwDimEarlyBlocks.h"
 #include "QELICreateInstance.h"
-#include "QELICst.h"
+#include "QELIContainer.h"
+#include "QELIDimCst.h"
 #include "QELIDrwSubscriber.h"
 #include "QELISketchElement.h"
 #include "QELISpecObject.h"
@@ -38,18 +39,14 @@ const std::vector<QELDrwDimEarlyBlock>& Blocks() {
   return blocks;
 }
 
-// The constraint's first three elements, in its order (empty handles for missing ones).
-std::vector<QELBaseUnknown_var> ElementsOf(QELISpecObject* constraint) {
-  std::vector<QELBaseUnknown_var> elements(3);
-  QELICst_var cst(constraint);
-  if (!cst || FAILED(cst->GetElements(elements[0], elements[1], elements[2]))) return {};
-  return elements;
-}
-
-// An element elsewhere (a part's geometry) is never the dimension's to remove.
-bool LiesIn(const QELBaseUnknown_var& element, QELContainer* container) {
-  QELSpecObject* feature = QELSpecObject::FromObject(element);
-  return feature && feature->Container() == container;
+// The constraint's three parents in container, in its order: an element elsewhere (a
+// part's geometry) is no parent there, so it is never the dimension's to remove.
+std::vector<QELBaseUnknown_var> ParentsIn(QELISpecObject* constraint, QELContainer* container) {
+  std::vector<QELBaseUnknown_var> parents(3);
+  QELIDimCst_var cst(constraint);
+  QELIContainer_var within(static_cast<QELBaseUnknown*>(container));
+  if (!cst || FAILED(cst->GetParents(within, parents[0], parents[1], parents[2]))) return {};
+  return parents;
 }
 
 }  // namespace
@@ -102,10 +99,10 @@ void QELDrwDimensionEarly::RemoveConstraint() {
     Disconnect();
     return;
   }
-  std::vector<QELBaseUnknown_var> elements = ElementsOf(constraint);
+  std::vector<QELBaseUnknown_var> elements = ParentsIn(constraint, Container());
   for (const QELBaseUnknown_var& element : elements) {
     // Sketch geometry is the user's; anything else was made for the constraint alone.
-    if (!LiesIn(element, Container()) || QELISketchElement_var(element)) continue;
+    if (!element || QELISketchElement_var(element)) continue;
     if (LifeCycleObject_var life(element); life) life->remove(0);
   }
   if (!elements.empty() && elements[0] && QELISketchElement_var(elements[0])) Disconnect();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "QELSpecObject.h"
 #include "QELSpecTransaction.h"
 #include "QELTextFactory.h"
+#include "QELTrace.h"
 #include "QELTie.h"
 #include "QELIDftTextProperties.h"
 #include "TIE_QELIDftTextProperties.h"
@@ -112,7 +114,8 @@ void DefineAnnotationTestCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("AnnAngle", K::Real)
       .AddAttribute("AssocPos", K::Component)
       .AddAttribute("LeaderList", K::List, K::Component)
-      .AddAttribute("ShowLeaders", K::Integer);
+      .AddAttribute("ShowLeaders", K::Integer)
+      .AddAttribute("JeleElderElt", K::External);
 }
 const bool annotationCatalogRegistered =
     (QELCatalogRegistry::Register("AnnTestCatalog.feat", &DefineAnnotationTestCatalog), true);
@@ -455,12 +458,23 @@ TEST_F(AnnotationLeaders, AnchorPointOutsideTheListIsTheOrigin) {
     EXPECT_EQ(point.GetX(), 0.) << index;
     EXPECT_EQ(point.GetY(), 0.) << index;
   }
+  // Without an entity the text box is the origin four times, and the annotation says
+  // that its kind should have answered the box itself.
+  std::ostringstream traced;
+  QELTrace::Enable("IDANNAPI", 1);
+  QELTrace::SetSink(&traced);
   QELMathPoint2D p1(1., 1.), p2(1., 1.), p3(1., 1.), p4(1., 1.);
   QELIDrwAnnotationComponent_var(component)->GetTextBox(p1, p2, p3, p4);
+  QELTrace::SetSink(nullptr);
+  QELTrace::ResetEnabling();
   for (const QELMathPoint2D& p : {p1, p2, p3, p4}) {
     EXPECT_EQ(p.GetX(), 0.);
     EXPECT_EQ(p.GetY(), 0.);
   }
+  EXPECT_EQ(traced.str(),
+            "[IDANNAPI] QELDrwAnnotationComponent::GetTextBox ERREUR IL FAUT SURCHARGER CETTE "
+            "FONCTION\n"
+            "[IDANNAPI] QELDrwAnnotationComponent::GetTextBox Je renvoie 000000\n");
 }
 
 // An Elder text linked to the annotation: its anchor points are the annotation's, one
@@ -492,6 +506,37 @@ TEST_F(AnnotationLeaders, AnchorPointsComeFromTheElderText) {
   EXPECT_EQ(points.Size(), 4);
   EXPECT_EQ(kinds.Size(), 4);
   for (int i = 1; i <= points.Size(); ++i) delete points[i];
+}
+
+// The Elder text receives each leader with its kind: 1 for a plain annotation, 3 for a
+// datum feature (a leader tied to a reference would add 1 to either).
+TEST_F(AnnotationTest, ElderLeadersCarryTheAnnotationsKind) {
+  QELICatalogManager_var manager(container);
+  void* catalog = nullptr;
+  ASSERT_EQ(manager->LoadCatalog("AnnTestCatalog.feat", "QELIContainer", &catalog), S_OK);
+  static_cast<QELBaseUnknown*>(catalog)->Release();
+  struct Case {
+    const char* type;
+    int kind;
+  };
+  for (const Case& c : {Case{"DrwAnnotationComponent", 1}, Case{"AnnTestDatum", 3}}) {
+    QELISpecObject_var annotation = New(c.type);
+    QELIDrwEltWithLeader_var leaders(annotation);
+    ASSERT_TRUE(leaders) << c.type;
+    for (int i = 0; i < 2; ++i) leaders->AddLeader(QELTextFactory::CreateLeader(container));
+    ASSERT_NE(LinkElderText(annotation), 0) << c.type;
+    auto* extension =
+        QELSpecObjectExt::ExtensionOf<QELDrwAnnotationComponent>(annotation, IID_QELIDrwEltWithLeader);
+    ASSERT_NE(extension, nullptr) << c.type;
+    QELElderAnnotationEngine::ClearLog();
+    EXPECT_EQ(extension->BuildElderLeader(), 0);
+    std::vector<std::vector<std::string>> given;
+    for (const auto& call : QELElderAnnotationEngine::GetLog())
+      if (call.routine == "tcgclt") given.push_back({call.arguments[1], call.arguments[2]});
+    EXPECT_EQ(given, (std::vector<std::vector<std::string>>{{"1", std::to_string(c.kind)},
+                                                            {"2", std::to_string(c.kind)}}))
+        << c.type;
+  }
 }
 
 // A datum placed on a reference hides its leader when the leader starts within

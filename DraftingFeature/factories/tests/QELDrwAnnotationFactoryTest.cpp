@@ -318,6 +318,10 @@ class TestConstraint : public QELIDimCst {
     *out = static_cast<QELIDimCst*>(this);
     return S_OK;
   }
+  HRESULT GetParents(QELIContainer*, QELBaseUnknown_var&, QELBaseUnknown_var&,
+                     QELBaseUnknown_var&) override {
+    return E_FAIL;  // a constraint on nothing
+  }
 };
 
 class AnnotationFactoryTest : public DrwFactoryTest {

@@ -3,12 +3,16 @@
 // its "elts" list shared with its copy and paste.
 #include "QELCatalog.h"
 #include "QELICst.h"
+#include "QELContainer.h"
+#include "QELIContainer.h"
+#include "QELIDimCst.h"
 #include "QELISpecAttrKey.h"
 #include "QELISpecObject.h"
 #include "QELMfCstElements.h"
 #include "QELSpecObject.h"
 #include "QELTie.h"
 #include "TIE_QELICst.h"
+#include "TIE_QELIDimCst.h"
 
 namespace {
 
@@ -49,7 +53,7 @@ HRESULT QELMfCstElements::Write(QELSpecObject* constraint, int position, QELBase
   return feature ? constraint->SetSpecObject(key, feature, position) : E_INVALIDARG;
 }
 
-// QELICst of constraint features. The drawing constraint ("ConstraintDRW") is a
+// QELICst and QELIDimCst of constraint features. The drawing constraint ("ConstraintDRW") is a
 // constraint of the modeler on a drawing's elements.
 class QELMfCst : public QELBaseUnknown {
   QEL_DECLARE_CLASS
@@ -64,8 +68,24 @@ class QELMfCst : public QELBaseUnknown {
     for (int i = 1; i <= 3 && i <= elements.Size(); ++i) *out[i - 1] = elements[i];
     return S_OK;
   }
+
+  HRESULT GetParents(QELIContainer* container, QELBaseUnknown_var& first,
+                     QELBaseUnknown_var& second, QELBaseUnknown_var& third) {
+    first = second = third = QELBaseUnknown_var();
+    QELSpecObject* constraint = QELSpecObject::FromObject(GetImpl());
+    QELContainer* within = QELContainer::FromObject(container);
+    if (!within || !constraint || constraint->IsRemoved()) return E_FAIL;
+    QELListValQELBaseUnknown_var elements = QELMfCstElements::Read(constraint);
+    QELBaseUnknown_var* out[3] = {&first, &second, &third};
+    for (int i = 1; i <= 3 && i <= elements.Size(); ++i) {
+      QELSpecObject* element = QELSpecObject::FromObject(elements[i]);
+      if (element && element->Container() == within) *out[i - 1] = elements[i];
+    }
+    return S_OK;
+  }
 };
 
 QEL_IMPLEMENT_CLASS(QELMfCst, QELBaseUnknown, CodeExtension, "MechanicalModeler", "Constraint",
                     "ConstraintDRW")
 QEL_TIE(QELICst, QELMfCst, 6);
+QEL_TIE(QELIDimCst, QELMfCst, 6);

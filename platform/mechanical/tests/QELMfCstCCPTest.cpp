@@ -9,7 +9,9 @@
 #include "QELDocument.h"
 #include "QELICatalogManager.h"
 #include "QELICst.h"
+#include "QELIDimCst.h"
 #include "QELICutAndPastable.h"
+#include "QELIContainer.h"
 #include "QELIMechanicalCCP.h"
 #include "QELISpecAttrKey.h"
 #include "QELISpecObject.h"
@@ -115,6 +117,34 @@ TEST_F(CstTest, TheDrawingConstraintIsAConstraintOnAnyObject) {
   EXPECT_TRUE(Same(Element(cst, 1), outside));
   EXPECT_FALSE(Element(cst, 2));
   outside->Release();
+}
+
+// Seen from a container, a constraint's parents are its elements that lie there: a
+// feature of another document or an outside object leaves its place empty.
+TEST_F(CstTest, ParentsAreTheElementsInTheAskedContainer) {
+  QELSpecObject *a = Point(0, 0, 0), *elsewhere = Point(1, 0, 0);
+  QELSpecObject* far = Make("Point", _other);
+  QELSpecObject* cst = Make("ConstraintDRW");
+  QELISpecAttrKey_var elts(cst->GetAttrKey("elts"), QELAdopt);
+  auto* outside = new QELBaseUnknown();
+  for (QELBaseUnknown* e : {static_cast<QELBaseUnknown*>(a), static_cast<QELBaseUnknown*>(far),
+                            outside, static_cast<QELBaseUnknown*>(elsewhere)})
+    cst->SetExternalObject(elts, e, 0);
+  outside->Release();
+  QELIDimCst_var dimCst(cst);
+  ASSERT_TRUE(dimCst);
+  QELBaseUnknown_var first, second, third;
+  QELIContainer_var root(static_cast<QELBaseUnknown*>(_document->GetRoot()));
+  ASSERT_EQ(dimCst->GetParents(root, first, second, third), S_OK);
+  EXPECT_TRUE(Same(first, a));
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(third);  // the fourth element is never a parent
+  QELIContainer_var otherRoot(static_cast<QELBaseUnknown*>(_other->GetRoot()));
+  ASSERT_EQ(dimCst->GetParents(otherRoot, first, second, third), S_OK);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(Same(second, far));
+  EXPECT_EQ(dimCst->GetParents(nullptr, first, second, third), E_FAIL);
+  EXPECT_FALSE(second);
 }
 
 TEST_F(CstTest, ACopyCarriesTheElementsAndThePasteFollowsThem) {

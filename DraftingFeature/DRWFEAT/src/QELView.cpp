@@ -422,17 +422,7 @@ HRESULT QELView::InitViewName(int mode) {
   QELIWskParm_var prefix = NamePart(viewName, "Prefix"), suffix = NamePart(viewName, "Suffix"),
                   ident = NamePart(viewName, "Ident");
 
-  QELIDrawing_var drawing;
-  if (QELDocument* document = Feature() ? Feature()->GetDocument() : nullptr) {
-    QELIDftDocumentServices* services = nullptr;
-    if (SUCCEEDED(document->QueryInterface(IID_QELIDftDocumentServices, reinterpret_cast<void**>(&services))) &&
-        services) {
-      void* root = nullptr;
-      if (SUCCEEDED(services->GetDocumentRoot(IID_QELIDrawing, &root)) && root)
-        drawing = QELIDrawing_var(static_cast<QELIDrawing*>(root), QELAdopt);
-      services->Release();
-    }
-  }
+  QELIDrawing_var drawing = DRW_GET_DRAWING(Feature() ? Feature()->GetDocument() : nullptr);
 
   int type = GetViewType();
   const TypeName& names = TypeNames[type >= 0 && type <= 14 ? type : 12];

@@ -56,8 +56,31 @@ struct DrwDetailTestAnnotationOps : QELDrwTestAnnotationOps {
 
 // Every operation of QELIDrwText, answering nothing.
 struct DrwDetailTestTextOps : DrwDetailTestAnnotationOps {
+  HRESULT SetEncodedString(const QELUnicodeString&) { return {}; }
+  HRESULT GetEncodedString(QELUnicodeString&) { return {}; }
   HRESULT SetString(const QELUnicodeString&, int, int) { return {}; }
+  HRESULT GetString(QELUnicodeString&, int, int) { return {}; }
+  HRESULT GetWrappingMode(int&) { return {}; }
+  HRESULT SetWrapping(int, double) { return {}; }
+  HRESULT GetWrappingWidth(double&) { return {}; }
+  HRESULT SetTextParameter(int, double) { return {}; }
+  HRESULT SetTextParameter(int, int) { return {}; }
+  HRESULT GetTextParameter(int, double&) { return {}; }
+  HRESULT GetTextParameter(int, int&) { return {}; }
+  HRESULT SetParameter(int, int, int, const QELUnicodeString&) { return {}; }
+  HRESULT SetParameter(int, int, int, double) { return {}; }
+  HRESULT SetParameter(int, int, int, int) { return {}; }
+  HRESULT GetParameter(int, int, int, QELUnicodeString&, int&) { return {}; }
+  HRESULT GetParameter(int, int, int, double&, int&) { return {}; }
+  HRESULT GetParameter(int, int, int, int&, int&) { return {}; }
+  HRESULT InsertVariable(int, QELIWskParm_var, const QELUnicodeString&) { return {}; }
+  HRESULT GetVariables(QELListVal<QELISpecObject_var>*) { return {}; }
+  HRESULT GetVariablePositions(QELIWskParm_var, QELListVal<int>&) { return {}; }
+  HRESULT RemoveVariable(QELIWskParm_var) { return {}; }
   HRESULT CopyText(QELIDrwText_var, QELListVal<QELISpecObject_var>*, int) { return {}; }
+  HRESULT SetAnchorPos(int) { return {}; }
+  HRESULT GetAnchorPos(int&) { return {}; }
+  HRESULT InsertSymbol(const QELUnicodeString&, int, int, const QELUnicodeString&) { return {}; }
   HRESULT Slot33() { return {}; }
   HRESULT Slot34() { return {}; }
   HRESULT Slot35() { return {}; }
@@ -85,7 +108,7 @@ struct DrwDetailTestSimpleTextOps : DrwDetailTestAnnotationOps {
   HRESULT SetJustification(int) { return {}; }
   double GetLineSpacing() { return {}; }
   HRESULT SetLineSpacing(double) { return {}; }
-  QELISpecAttrKey_var GetSubTextAttribute() { return {}; }
+  QELISpecAttribute_var GetSubTextAttribute() { return {}; }
   QELIDrwSubText_var GetSubText(int) { return {}; }
   HRESULT AddSubText(QELIDrwSubText_var) { return {}; }
   HRESULT ModifySubText(int, QELIDrwSubText_var) { return {}; }

@@ -25,7 +25,6 @@
 #include "QELIAModel.h"
 #include "QELIAnnotationStandard.h"
 #include "QELIConvertEntity.h"
-#include "QELIDftDocumentServices.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDimCst.h"
 #include "QELIDrawShape.h"
@@ -141,15 +140,7 @@ void RefuseNothingPasted() { Refuse("NothingPaste", "DraftingFeatureErrorCatalog
 
 QELIDrawing_var DrawingOf(QELBaseUnknown* container) {
   QELContainer* c = QELContainer::FromObject(container);
-  QELDocument* document = c ? c->GetDocument() : nullptr;
-  void* answer = nullptr;
-  if (!document || FAILED(document->QueryInterface(IID_QELIDftDocumentServices, &answer)) || !answer)
-    return QELIDrawing_var();
-  auto* services = static_cast<QELIDftDocumentServices*>(answer);
-  void* drawing = nullptr;
-  if (FAILED(services->GetDocumentRoot(IID_QELIDrawing, &drawing))) drawing = nullptr;
-  services->Release();
-  return QELIDrawing_var(static_cast<QELIDrawing*>(drawing), QELAdopt);
+  return DRW_GET_DRAWING(c ? c->GetDocument() : nullptr);
 }
 
 void MakeCurrent(const QELISheet_var& sheet) {

@@ -3,6 +3,7 @@
 #include "QELDocument.h"
 #include "QELDrwSession.h"
 #include "QELIDftDocumentServices.h"
+#include "QELIDrawing.h"
 #include "QELILinkableObject.h"
 #include "QELISpecObject.h"
 
@@ -34,6 +35,17 @@ QELIDrawingServices_var DRW_GET_DRAWING_SERVICES(const QELBaseUnknown_var& objec
   // The platform's last resort, the interface {8A87A0AB-24A4-0000-0280-030BF0000000}
   // that leads to another object of the drawing, has no stand-in yet: no object offers it.
   return QELIDrawingServices_var();
+}
+
+QELIDrawing_var DRW_GET_DRAWING(QELDocument* document) {
+  void* answer = nullptr;
+  if (!document || FAILED(document->QueryInterface(IID_QELIDftDocumentServices, &answer)) || !answer)
+    return QELIDrawing_var();
+  auto* services = static_cast<QELIDftDocumentServices*>(answer);
+  void* drawing = nullptr;
+  if (FAILED(services->GetDocumentRoot(IID_QELIDrawing, &drawing))) drawing = nullptr;
+  services->Release();
+  return QELIDrawing_var(static_cast<QELIDrawing*>(drawing), QELAdopt);
 }
 
 QELDrwCoordConverter* DRW_GET_CONVERTER(const QELBaseUnknown_var& object) {

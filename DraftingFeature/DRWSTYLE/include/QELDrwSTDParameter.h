@@ -2,6 +2,9 @@
 // name it and the annotation standard reads and writes it: 36 bytes, passed by value.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
+
 struct QELDrwSTDParameter {
   // The Elder code: 8 characters, blank-padded, then a NUL.
   char code[12];
@@ -19,3 +22,18 @@ struct QELDrwSTDParameter {
 };
 
 static_assert(sizeof(QELDrwSTDParameter) == 36, "the record is shared as 36 bytes");
+
+// The record of a whole integer parameter read and written by code: count integers under
+// the code, blank-padded to 8 characters.
+inline QELDrwSTDParameter QELDrwSTDIntegers(const char* code, int count) {
+  QELDrwSTDParameter record{};
+  std::memset(record.code, ' ', 8);
+  std::memcpy(record.code, code, std::min<std::size_t>(std::strlen(code), 8));
+  record.type = 4;
+  record.count = count;
+  record.size = 4 * count;
+  record.mode = 1;
+  record.element = -1;
+  record.indexId = -1;
+  return record;
+}

@@ -19,44 +19,11 @@
 #include "QELIElderDimension.h"
 #include "QELIElderText.h"
 #include "QELMathPoint2D.h"
+#include "QELTextFactory.h"
 
 namespace {
 
 using Engine = QELElderAnnotationEngine;
-
-// A leader of two points as an annotation hands it over; the annotation features that
-// keep leaders come later.
-class TwoPointLeader : public QELIDrwLeader {
- public:
-  explicit TwoPointLeader(int symbol) : _symbol(symbol) {}
-  HRESULT SetSymbolType(const int& symbol) override { return _symbol = symbol, S_OK; }
-  int GetSymbolType() override { return _symbol; }
-  HRESULT SetAnchorPoint(const int&) override { return E_NOTIMPL; }
-  HRESULT GetAnchorPoint(int& index, int& flag) override { return index = 2, flag = 1, S_OK; }
-  int GetAnchorPoint() override { return 2; }
-  HRESULT AddPoint(const int&, const double&, const double&) override { return E_NOTIMPL; }
-  int GetNbPoint() override { return 2; }
-  QELListPtr<QELMathPoint2D> GetPoints() override {
-    QELListPtr<QELMathPoint2D> points;
-    points.Append(new QELMathPoint2D(3., 4.));
-    points.Append(new QELMathPoint2D(-1., 0.5));
-    return points;
-  }
-  QELMathPoint2D GetPoints(int) override { return {3., 4.}; }
-  HRESULT GetPoints(int, double, double) override { return E_NOTIMPL; }
-  HRESULT RemovePoint(int) override { return E_NOTIMPL; }
-  HRESULT SetAssocPos(QELIDrwAssociativePosition_var) override { return E_NOTIMPL; }
-  QELIDrwAssociativePosition_var GetAssocPos() override { return {}; }
-  HRESULT SetAssocOrient(QELIDrwAssociativeOrientation_var) override { return E_NOTIMPL; }
-  QELIDrwAssociativeOrientation_var GetAssocOrient() override { return {}; }
-  HRESULT SetOrientType(int) override { return E_NOTIMPL; }
-  int GetOrientType() override { return 0; }
-  HRESULT SetOrientAngle(double) override { return E_NOTIMPL; }
-  double GetOrientAngle() override { return 0.; }
-
- private:
-  int _symbol;
-};
 
 class ElderEntities : public ::testing::Test {
  protected:
@@ -221,9 +188,13 @@ TEST_F(ElderEntities, ALeaderReachesTheEngineWithItsMarkerAndItsSymbolWhenAllowe
                {0, nullptr, true}};
   int number = 0;
   for (const auto& c : cases) {
-    auto* made = new TwoPointLeader(c.symbolType);
-    QELIDrwLeader_var leader(made);
-    made->Release();
+    QELMathPoint2D first(3., 4.), second(-1., 0.5);
+    QELListPtr<QELMathPoint2D> points;
+    points.Append(&first);
+    points.Append(&second);
+    QELIDrwLeader_var leader =
+        QELTextFactory::CreateLeader(2, points, c.symbolType, sample.Container());
+    ASSERT_TRUE(leader);
     Engine::ClearLog();
     EXPECT_EQ(text->SetLeader(leader, ++number, 0), 1);
     const Engine::Call* created = Last("tcgclt");

@@ -127,7 +127,7 @@ class DrwDfltTestSimpleText : public QELBaseUnknown, public QELDrwTestAnnotation
   HRESULT SetJustification(int) { return {}; }
   double GetLineSpacing() { return {}; }
   HRESULT SetLineSpacing(double) { return {}; }
-  QELISpecAttrKey_var GetSubTextAttribute() { return {}; }
+  QELISpecAttribute_var GetSubTextAttribute() { return {}; }
   QELIDrwSubText_var GetSubText(int) { return {}; }
   HRESULT AddSubText(QELIDrwSubText_var) { return {}; }
   HRESULT ModifySubText(int, QELIDrwSubText_var) { return {}; }
@@ -135,8 +135,9 @@ class DrwDfltTestSimpleText : public QELBaseUnknown, public QELDrwTestAnnotation
   int GetGlobalScoring() { return {}; }
   HRESULT SetGlobalScoring(int) { return {}; }
 };
+// The drawing's own simple text answers for "DrwSimpleText".
 QEL_IMPLEMENT_CLASS(DrwDfltTestSimpleText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "DrwSimpleText", "DrwBalloon")
+                    "DrwBalloon")
 QEL_TIE(QELIDrwSimpleText, DrwDfltTestSimpleText, 5);
 
 class DrwDfltTestDimension : public QELBaseUnknown {

@@ -1,10 +1,13 @@
 // Text utilities shared by the complex text, the text commands and the drawing
 // import: the colour packing of text attributes, the candidate line breaks of a
-// string, and the chains of annotations placed relative to one another.
+// string, the word around a position, the chains of annotations placed relative to one
+// another, and thin wrappers on the rich-text codec.
 #pragma once
 
 #include "QELIDrwAnnotation.h"
+#include "QELIDrwText.h"
 #include "QELISpecObject.h"
+#include "QELListVal.h"
 #include "QELListValQELUnicodeString.h"
 #include "QELUnicodeString.h"
 
@@ -26,3 +29,19 @@ void GetRealAssocElt(const QELIDrwAnnotation_var& annotation, QELISpecObject_var
 // ends where it repeats.
 int IsLinkedWithAssocElt(const QELIDrwAnnotation_var& first, const QELIDrwAnnotation_var& second,
                          int mode);
+
+// Widens start..end (1-based over the whole text; 0 brought to the text's ends) to the
+// word around it: back to just after a blank or line feed, on to the next one (end then
+// points at it) or past the last character. A text without characters is left alone.
+void GetWord(const QELIDrwText_var& text, int& start, int& end);
+
+// Thins a list of annotations to be moved together: an annotation placed (through its
+// associative position) on another of the list moves with it anyway. Each entry but the
+// last two is compared with the others; of a linked pair the follower is removed. A list
+// of fewer than three entries is left as it is.
+void CleanListForMove(QELListVal<QELISpecObject_var>& features);
+
+// The characters that end a line for that code of the range operations.
+QELUnicodeString SetLineFeedSequence(int& code);
+// Destroys the process-wide rich-text header; the next user makes a new one.
+void RemoveTextHeader();

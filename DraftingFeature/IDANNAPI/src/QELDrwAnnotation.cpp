@@ -109,8 +109,8 @@ HRESULT QELDrwAnnotation::MoveLeaderPoints(double dx, double dy) {
     withLeaders->GetLeader(leader, i);
     if (!leader || leader->GetAssocPos()) continue;
     for (int j = 1, points = leader->GetNbPoint(); j <= points; ++j) {
-      QELMathPoint2D point = leader->GetPoints(j);
-      leader->GetPoints(j, point.GetX() + dx, point.GetY() + dy);
+      QELMathPoint2D point = leader->GetPoint(j);
+      leader->SetPoint(j, point.GetX() + dx, point.GetY() + dy);
     }
   }
   return S_OK;
@@ -229,7 +229,7 @@ void QELDrwAnnotation::UpdateDatumLeaderVisibility() {
   // the visibility it has.
   double scale = ActiveViewScale();
   if (!(scale > 0.)) return;
-  QELMathPoint2D start = leader->GetPoints(1);
+  QELMathPoint2D start = leader->GetPoint(1);
   double x = 0., y = 0.;
   GetPosition(x, y);
   double distance = std::hypot(start.GetX() - x, start.GetY() - y);

@@ -10,7 +10,7 @@
 #include "QELDrwError.h"
 #include "QELDrwIdAnnApiTrace.h"
 #include "QELIContainer.h"
-#include "QELIDftDocumentServices.h"
+#include "QELDrwServices.h"
 #include "QELIDrawItem.h"
 #include "QELIDrawing.h"
 #include "QELIDrwAnnotation.h"
@@ -89,19 +89,8 @@ bool IsSketchGeometry(const QELISpecObject_var& target) {
 }
 
 QELIView_var CurrentViewOfDocument(QELSpecObject* feature) {
-  QELDocument* document = feature ? feature->GetDocument() : nullptr;
-  QELIDftDocumentServices* services = nullptr;
-  if (!document ||
-      FAILED(document->QueryInterface(IID_QELIDftDocumentServices,
-                                      reinterpret_cast<void**>(&services))) ||
-      !services)
-    return {};
-  void* root = nullptr;
-  HRESULT rc = services->GetDocumentRoot(IID_QELIDrawing, &root);
-  services->Release();
-  if (FAILED(rc) || !root) return {};
-  QELIDrawing_var drawing(static_cast<QELIDrawing*>(root), QELAdopt);
-  QELISheet_var sheet = drawing->GetCurrentSheet();
+  QELIDrawing_var drawing = DRW_GET_DRAWING(feature ? feature->GetDocument() : nullptr);
+  QELISheet_var sheet = drawing ? drawing->GetCurrentSheet() : QELISheet_var();
   return sheet ? sheet->GetCurrentView() : QELIView_var();
 }
 

@@ -1,10 +1,14 @@
 #include "QELDrwTextUtilities.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
 
 #include "QELDrwTextChars.h"
+#include "QELDrwTextGroup.h"
+#include "QELDrwTextGroupEdit.h"
+#include "QELIDrwPrivateText.h"
 
 void EncodeRGB(int& red, int& green, int& blue, int& /*alpha*/, int& code) {
   // Unsigned arithmetic: a component above 255 spills into the next one and bits
@@ -128,3 +132,52 @@ int IsLinkedWithAssocElt(const QELIDrwAnnotation_var& first, const QELIDrwAnnota
   if (mode == 2 || mode == 3) LinkedInOneMode(first, second, 2, result);
   return result;
 }
+
+namespace {
+
+// Whether the character at position p (1-based over the whole text) ends a word. A group
+// holds positions end position - length + 1 to its end position; a position no group
+// holds ends the word too.
+bool EndsWordAt(const QELListPtrQELDrwTextGroup& groups, int p) {
+  for (const QELDrwTextGroup* group : groups) {
+    const int first = group->EndPosition() - group->Length() + 1;
+    if (p < first || p > group->EndPosition()) continue;
+    const char32_t character = group->Characters()[static_cast<std::size_t>(p - first)];
+    return character == U' ' || character == U'\n';
+  }
+  return true;
+}
+
+}  // namespace
+
+void GetWord(const QELIDrwText_var& text, int& start, int& end) {
+  QELIDrwPrivateText_var owner(text);
+  QELListPtrQELDrwTextGroup* groups = nullptr;
+  if (!owner || FAILED(owner->GetListOfGroup(groups)) || !groups) return;
+  int first = 0, last = 0;
+  const int total = LocateGroup(*groups, start, end, first, last, 0);
+  if (total <= 0) return;
+  start = std::clamp(start, 1, total + 1);
+  end = std::clamp(end, 1, total + 1);
+  while (start > 1 && !EndsWordAt(*groups, start - 1)) --start;
+  while (end <= total && !EndsWordAt(*groups, end)) ++end;
+}
+
+void CleanListForMove(QELListVal<QELISpecObject_var>& features) {
+  const QELListVal<QELISpecObject_var> walked = features;
+  const int n = walked.Size();
+  for (int i = 1; i < n - 1; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (qel_detail::QELListSame(walked[j], walked[i])) continue;
+      const int linked = IsLinkedWithAssocElt(QELIDrwAnnotation_var(walked[i]),
+                                              QELIDrwAnnotation_var(walked[j]), 1);
+      if (linked == 0) continue;
+      features.RemoveValue(linked == 1 ? walked[i] : walked[j]);
+      break;
+    }
+  }
+}
+
+QELUnicodeString SetLineFeedSequence(int& code) { return ManageLineFeedSequence(code); }
+
+void RemoveTextHeader() { DeleteHeaderGroup(); }

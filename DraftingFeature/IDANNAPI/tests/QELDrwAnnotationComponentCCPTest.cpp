@@ -14,10 +14,10 @@
 #include "QELCatalog.h"
 #include "QELDocument.h"
 #include "QELDrwAnnotationComponentCCP.h"
-#include "QELDrwTestDrawItemOps.h"
 #include "QELDrwConnectorFactory.h"
 #include "QELDrwInstanciate.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwTestDrawItemOps.h"
 #include "QELEventSubscriber.h"
 #include "QELException.h"
 #include "QELGeoFactory.h"
@@ -44,6 +44,7 @@
 #include "QELNotification.h"
 #include "QELSpecObject.h"
 #include "QELSurface.h"
+#include "QELTextFactory.h"
 #include "QELTie.h"
 #include "QELTopologyHandles.h"
 #include "QELTrace.h"
@@ -54,7 +55,6 @@
 #include "TIE_QELIDrwAssociativePosition.h"
 #include "TIE_QELIDrwEltInView.h"
 #include "TIE_QELIDrwEltWithLeader.h"
-#include "TIE_QELIDrwLeader.h"
 
 namespace {
 
@@ -148,35 +148,6 @@ class ACCTestOrientation : public ACCTestReferenceOps {
   HRESULT ComputeReferenceToOrientable(QELIDrwOrientable_var&) { return E_NOTIMPL; }
 };
 
-// A leader whose associativity is its "Position" and "Orientation" components.
-class ACCTestLeader : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT SetSymbolType(const int&) { return E_NOTIMPL; }
-  int GetSymbolType() { return 0; }
-  HRESULT SetAnchorPoint(const int&) { return E_NOTIMPL; }
-  HRESULT GetAnchorPoint(int&, int&) { return E_NOTIMPL; }
-  int GetAnchorPoint() { return 0; }
-  HRESULT AddPoint(const int&, const double&, const double&) { return E_NOTIMPL; }
-  int GetNbPoint() { return 0; }
-  QELListPtr<QELMathPoint2D> GetPoints() { return {}; }
-  QELMathPoint2D GetPoints(int) { return {}; }
-  HRESULT GetPoints(int, double, double) { return E_NOTIMPL; }
-  HRESULT RemovePoint(int) { return E_NOTIMPL; }
-  HRESULT SetAssocPos(QELIDrwAssociativePosition_var) { return E_NOTIMPL; }
-  QELIDrwAssociativePosition_var GetAssocPos() {
-    return QELIDrwAssociativePosition_var(FeatureAt(GetImpl(), "Position"));
-  }
-  HRESULT SetAssocOrient(QELIDrwAssociativeOrientation_var) { return E_NOTIMPL; }
-  QELIDrwAssociativeOrientation_var GetAssocOrient() {
-    return QELIDrwAssociativeOrientation_var(FeatureAt(GetImpl(), "Orientation"));
-  }
-  HRESULT SetOrientType(int) { return E_NOTIMPL; }
-  int GetOrientType() { return 0; }
-  HRESULT SetOrientAngle(double) { return E_NOTIMPL; }
-  double GetOrientAngle() { return 0; }
-};
-
 // An annotation with its "Position", "Orientation" and "Leaders" components.
 class ACCTestAnnotation : public QELBaseUnknown {
   QEL_DECLARE_CLASS
@@ -252,9 +223,6 @@ QEL_TIE(QELIDrwAssociativePosition, ACCTestPosition, 5);
 QEL_IMPLEMENT_CLASS(ACCTestOrientation, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
                     "ACCTestOrientation")
 QEL_TIE(QELIDrwAssociativeOrientation, ACCTestOrientation, 5);
-QEL_IMPLEMENT_CLASS(ACCTestLeader, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "ACCTestLeader")
-QEL_TIE(QELIDrwLeader, ACCTestLeader, 5);
 QEL_IMPLEMENT_CLASS(ACCTestAnnotation, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
                     "ACCTestAnnotation")
 QEL_TIE(QELIDrwAnnotation, ACCTestAnnotation, 5);
@@ -282,9 +250,6 @@ void DefineCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("Position", K::Component)
       .AddAttribute("Orientation", K::Component)
       .AddAttribute("Leaders", K::List, K::Component);
-  catalog.AddStartUp("ACCTestLeader", "DrwLeader")
-      .AddAttribute("Position", K::Component)
-      .AddAttribute("Orientation", K::Component);
   catalog.AddStartUp("ACCTestPosition", "DrwAssociativePosition")
       .AddAttribute("PositionnalReference", K::SpecObject)
       .AddAttribute("SecondaryReference", K::SpecObject)
@@ -365,18 +330,24 @@ class DrwAnnotationComponentCCPTest : public ::testing::Test {
     SetInt(position, "Count", count);
     if (primary) SetFeature(position, "PositionnalReference", primary);
     if (secondary) SetFeature(position, "SecondaryReference", secondary);
-    SetFeature(owner, "Position", position);
+    if (QELIDrwLeader_var leader = QELIDrwLeader_var(owner))
+      leader->SetAssocPos(QELIDrwAssociativePosition_var(position));
+    else
+      SetFeature(owner, "Position", position);
     return position;
   }
   QELISpecObject_var AddOrientation(const QELISpecObject_var& owner,
                                     const QELISpecObject_var& reference) {
     QELISpecObject_var orientation = Make("ACCTestOrientation");
     if (reference) SetFeature(orientation, "PositionnalReference", reference);
-    SetFeature(owner, "Orientation", orientation);
+    if (QELIDrwLeader_var leader = QELIDrwLeader_var(owner))
+      leader->SetAssocOrient(QELIDrwAssociativeOrientation_var(orientation));
+    else
+      SetFeature(owner, "Orientation", orientation);
     return orientation;
   }
   QELISpecObject_var AddLeader() {
-    QELISpecObject_var leader = Make("ACCTestLeader");
+    QELISpecObject_var leader(QELTextFactory::CreateLeader(_container));
     SetFeature(_annotation, "Leaders", leader,
                F(_annotation)->GetListSize(Key(_annotation, "Leaders")) + 1);
     return leader;
@@ -557,9 +528,12 @@ TEST_F(DrwAnnotationComponentCCPTest, PasteIntoAViewAddsTheAnnotationRebuildsItA
   QELTrace::SetSink(nullptr);
   QELTrace::ResetEnabling();
 
-  EXPECT_EQ(out.str(),
-            "[IDANNAPI] QELDrwAnnotationComponentCCP::AdjustForPaste\n"
-            "[IDANNAPI] QELDrwAnnotationComponentCCP::AdjustForPaste\n");
+  // Each paste also asks the leader for its associativity, which the leader traces.
+  const std::string onePaste =
+      "[IDANNAPI] QELDrwAnnotationComponentCCP::AdjustForPaste\n"
+      "[IDANNAPI] QELDrwLeader::GetAssocPos\n"
+      "[IDANNAPI] QELDrwLeader::GetAssocOrient\n";
+  EXPECT_EQ(out.str(), onePaste + onePaste);
   ASSERT_EQ(dressUp->GetTextList().Size(), 1) << "added once: the second paste finds it owned";
   EXPECT_EQ(Impl(dressUp->GetTextList()[1]), Impl(_annotation));
   EXPECT_EQ(_annotation->IsUpToDate(), 1);

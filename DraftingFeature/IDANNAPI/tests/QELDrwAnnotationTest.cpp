@@ -57,7 +57,7 @@ class AnnTestDatum : public QELDrwAnnotationComponent {
   HRESULT SetJustification(int) { return E_NOTIMPL; }
   double GetLineSpacing() { return 0.; }
   HRESULT SetLineSpacing(double) { return E_NOTIMPL; }
-  QELISpecAttrKey_var GetSubTextAttribute() { return {}; }
+  QELISpecAttribute_var GetSubTextAttribute() { return {}; }
   QELIDrwSubText_var GetSubText(int) { return {}; }
   HRESULT AddSubText(QELIDrwSubText_var) { return E_NOTIMPL; }
   HRESULT ModifySubText(int, QELIDrwSubText_var) { return E_NOTIMPL; }
@@ -509,7 +509,8 @@ TEST_F(AnnotationLeaders, AnchorPointsComeFromTheElderText) {
 }
 
 // The Elder text receives each leader with its kind: 1 for a plain annotation, 3 for a
-// datum feature (a leader tied to a reference would add 1 to either).
+// datum feature, one more for a leader tied to a reference by an associative position
+// or orientation.
 TEST_F(AnnotationTest, ElderLeadersCarryTheAnnotationsKind) {
   QELICatalogManager_var manager(container);
   void* catalog = nullptr;
@@ -523,7 +524,16 @@ TEST_F(AnnotationTest, ElderLeadersCarryTheAnnotationsKind) {
     QELISpecObject_var annotation = New(c.type);
     QELIDrwEltWithLeader_var leaders(annotation);
     ASSERT_TRUE(leaders) << c.type;
-    for (int i = 0; i < 2; ++i) leaders->AddLeader(QELTextFactory::CreateLeader(container));
+    QELIDrwLeader_var plain = QELTextFactory::CreateLeader(container);
+    QELIDrwLeader_var positioned = QELTextFactory::CreateLeader(container);
+    QELIDrwLeader_var oriented = QELTextFactory::CreateLeader(container);
+    positioned->SetAssocPos(
+        QELIDrwAssociativePosition_var(Make(QELUnicodeString("DrwAssociativePosition"))));
+    oriented->SetAssocOrient(
+        QELIDrwAssociativeOrientation_var(Make(QELUnicodeString("DrwAssociativeOrientation"))));
+    ASSERT_TRUE(positioned->GetAssocPos() && oriented->GetAssocOrient()) << c.type;
+    for (const QELIDrwLeader_var& leader : {plain, positioned, oriented})
+      leaders->AddLeader(leader);
     ASSERT_NE(LinkElderText(annotation), 0) << c.type;
     auto* extension =
         QELSpecObjectExt::ExtensionOf<QELDrwAnnotationComponent>(annotation, IID_QELIDrwEltWithLeader);
@@ -533,8 +543,8 @@ TEST_F(AnnotationTest, ElderLeadersCarryTheAnnotationsKind) {
     std::vector<std::vector<std::string>> given;
     for (const auto& call : QELElderAnnotationEngine::GetLog())
       if (call.routine == "tcgclt") given.push_back({call.arguments[1], call.arguments[2]});
-    EXPECT_EQ(given, (std::vector<std::vector<std::string>>{{"1", std::to_string(c.kind)},
-                                                            {"2", std::to_string(c.kind)}}))
+    const std::string base = std::to_string(c.kind), tied = std::to_string(c.kind + 1);
+    EXPECT_EQ(given, (std::vector<std::vector<std::string>>{{"1", base}, {"2", tied}, {"3", tied}}))
         << c.type;
   }
 }
@@ -601,8 +611,8 @@ TEST_F(DatumLeaderVisibility, FreeLeaderPointsFollowTheAnnotation) {
   ASSERT_NE(annotation, nullptr);
   EXPECT_EQ(annotation->MoveLeaderPoints(2., -1.), S_OK);
   ASSERT_EQ(leader->GetNbPoint(), 2);
-  EXPECT_EQ(leader->GetPoints(1), QELMathPoint2D(2., -1.));
-  EXPECT_EQ(leader->GetPoints(2), QELMathPoint2D(8., 6.));
+  EXPECT_EQ(leader->GetPoint(1), QELMathPoint2D(2., -1.));
+  EXPECT_EQ(leader->GetPoint(2), QELMathPoint2D(8., 6.));
 }
 
 TEST_F(DatumLeaderVisibility, WithoutActiveDrawingOrPositiveScaleNothingChanges) {

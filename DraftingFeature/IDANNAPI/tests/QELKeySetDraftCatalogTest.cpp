@@ -71,7 +71,7 @@ TEST_F(KeySetDraftCatalog, OneAccessorAskedThroughTwoFeaturesGivesOneKeyOfItsOwn
        "DrwSimpleText", "DrwText", "JeleElderElt", QELAttrKind::External},
       {"component's leader offset",
        &QELKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta, "DrwText",
-       "DrwBalloon", "AnchorLeaderDelta", QELAttrKind::Real},
+       "DrwBalloon", "AnchorLeaderDelta", QELAttrKind::List},
       {"annotation position", &QELKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionX, "DrwRough",
        "DrwWelding", "AnnPositionX", QELAttrKind::Real},
       {"annotation alias", &QELKeySetDraftCatalog::GetKeyDrwAnnotationDrwAliasName, "DrwGDT",

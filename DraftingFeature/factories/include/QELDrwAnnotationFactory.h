@@ -25,7 +25,7 @@ class QELDrwDatumTargetFactory;
 class QELDrwGDTFactory;
 class QELDrwRoughnessFactory;
 class QELDrwSimpleTextFactory;
-class QELDrwTextFactory;
+class QELDrwDressUpTextFactory;
 class QELDrwThreadFactory;
 
 // The dimension operations a view forwards. The dimension model's factory is reached
@@ -234,7 +234,7 @@ class QELDrwAnnotationFactory : public QELBaseUnknown {
   std::unique_ptr<QELDrwAreaFillFactory> _areaFill;
   std::unique_ptr<QELDrwAnnDimensionFactory> _dimension;
   std::unique_ptr<QELDrwAnnCoordDimensionFactory> _coordDimension;
-  std::unique_ptr<QELDrwTextFactory> _text;
+  std::unique_ptr<QELDrwDressUpTextFactory> _text;
   std::unique_ptr<QELDrwAxisLineFactory> _axisLine;
   std::unique_ptr<QELDrwCenterLineFactory> _centerLine;
   std::unique_ptr<QELDrwThreadFactory> _thread;

@@ -12,7 +12,7 @@
 #include "QELDrwGDTFactory.h"
 #include "QELDrwRoughnessFactory.h"
 #include "QELDrwSimpleTextFactory.h"
-#include "QELDrwTextFactory.h"
+#include "QELDrwDressUpTextFactory.h"
 #include "QELDrwThreadFactory.h"
 #include "QELIDimCst.h"
 #include "QELIDimRepresentation.h"
@@ -75,7 +75,7 @@ template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwArrowFactory>);
 template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwAreaFillFactory>);
 template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwAnnDimensionFactory>);
 template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwAnnCoordDimensionFactory>);
-template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwTextFactory>);
+template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwDressUpTextFactory>);
 template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwAxisLineFactory>);
 template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwCenterLineFactory>);
 template void QELDrwAnnotationFactory::SetMaker(Maker<QELDrwThreadFactory>);
@@ -192,20 +192,21 @@ HRESULT QELDrwAnnotationFactory::CreateDrwCoordDimension(
 QELIDrwText_var QELDrwAnnotationFactory::CreateDrwText(QELISpecObject_var source,
                                                        const double* position,
                                                        QELListVal<QELISpecObject_var>* copyOption) {
-  return WithContext(Cached(_text), QELIDrwText_var(), [&](QELDrwTextFactory& factory) {
+  return WithContext(Cached(_text), QELIDrwText_var(), [&](QELDrwDressUpTextFactory& factory) {
     return factory.CreateDrwText(source, position, copyOption);
   });
 }
 
 QELIDrwText_var QELDrwAnnotationFactory::CreateDrwText(double x, double y,
                                                        const QELUnicodeString& text) {
-  return WithContext(Cached(_text), QELIDrwText_var(),
-                     [&](QELDrwTextFactory& factory) { return factory.CreateDrwText(x, y, text); });
+  return WithContext(Cached(_text), QELIDrwText_var(), [&](QELDrwDressUpTextFactory& factory) {
+    return factory.CreateDrwText(x, y, text);
+  });
 }
 
 QELIDrwText_var QELDrwAnnotationFactory::CreateDrwText() {
   return WithContext(Cached(_text), QELIDrwText_var(),
-                     [&](QELDrwTextFactory& factory) { return factory.CreateDrwText(); });
+                     [&](QELDrwDressUpTextFactory& factory) { return factory.CreateDrwText(); });
 }
 
 QELIDrwAxisLine_var QELDrwAnnotationFactory::CreateDrwAxisLine(QELBaseUnknown_var first,

@@ -4,10 +4,10 @@
 #include "QELDrwCenterLineFactory.h"
 #include "QELDrwDatumFeatureFactory.h"
 #include "QELDrwDatumTargetFactory.h"
+#include "QELDrwDressUpTextFactory.h"
 #include "QELDrwFactoryTest.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwGDTFactory.h"
-#include "QELDrwTextFactory.h"
 #include "QELDrwThreadFactory.h"
 #include "QELIDrwDefault.h"
 #include "QELIDrwEltWithLeader.h"
@@ -31,6 +31,12 @@ class AnnotationFactoriesTest : public DrwFactoryTest {
     properties->GetLineType(look[1]);
     properties->GetColor(look[2], look[3], look[4]);
     return look;
+  }
+  // The characters a complex text shows.
+  static QELUnicodeString Shown(const QELBaseUnknown_var& text) {
+    QELUnicodeString shown;
+    QELIDrwText_var(text)->GetString(shown, 0, 0);
+    return shown;
   }
   static QELUnicodeString SubText(const QELBaseUnknown_var& annotation, int index) {
     return QELIDrwSimpleText_var(annotation)->GetSubText(index)->GetText(0);
@@ -122,45 +128,48 @@ TEST_F(AnnotationFactoriesTest, CentreLineNeedsAView) {
 }
 
 TEST_F(AnnotationFactoriesTest, NewTextsStandTheirLeadersOffByThree) {
-  QELDrwTextFactory factory(Context());
+  QELDrwDressUpTextFactory factory(Context());
   QELIDrwText_var empty = factory.CreateDrwText();
   QELIDrwText_var placed = factory.CreateDrwText(30., 40., QELUnicodeString("Note"));
   ASSERT_TRUE(empty && placed);
   EXPECT_EQ(Texts(), (std::vector<QELBaseUnknown*>{Impl(empty), Impl(placed)}));
-  EXPECT_EQ(RealAt(empty, "AnchorLeaderDelta"), 3.0);
-  EXPECT_EQ(RealAt(placed, "AnchorLeaderDelta"), 3.0);
+  EXPECT_EQ(CountOf(empty, "AnchorLeaderDelta"), 1);
+  EXPECT_EQ(RealAt(empty, "AnchorLeaderDelta", 1), 3.0);
+  EXPECT_EQ(CountOf(placed, "AnchorLeaderDelta"), 1);
+  EXPECT_EQ(RealAt(placed, "AnchorLeaderDelta", 1), 3.0);
   EXPECT_EQ(RealAt(placed, "AnnPositionX"), 30.);
   EXPECT_EQ(RealAt(placed, "AnnPositionY"), 40.);
-  EXPECT_EQ(StringAt(placed, "RTFString"), QELUnicodeString("Note"));
+  EXPECT_EQ(Shown(placed), QELUnicodeString("Note"));
   EXPECT_EQ(HasValue(empty, "RTFString"), 0);
 }
 
 TEST_F(AnnotationFactoriesTest, TextFromTheDrawingsDefaultComesOutEmpty) {
   QELISpecObject_var model = Make(DfDrwText);
-  SetString(model, "RTFString", QELUnicodeString("Default"));
+  QELIDrwText_var(model)->SetString(QELUnicodeString("Default"), 0, 0);
   SetReal(model, "AnchorLeaderDelta", 8.);
   QELIDrwDefault_var(model)->SetAsDefaultFeature("");
 
-  QELDrwTextFactory factory(Context());
+  QELDrwDressUpTextFactory factory(Context());
   QELISpecObject_var probe;
   bool isDefault = false;
   ASSERT_EQ(factory.GetInstance(probe, isDefault), S_OK);
   ASSERT_TRUE(isDefault) << "the drawing's default text is the model";
   QELIDrwText_var text = factory.CreateDrwText(1., 2., QELUnicodeString());
   ASSERT_TRUE(text);
-  EXPECT_EQ(StringAt(text, "RTFString"), QELUnicodeString());
+  EXPECT_EQ(Shown(text), QELUnicodeString());
   EXPECT_EQ(QELIDrwEltWithLeader_var(text)->GetNbLeaders(), 0);
-  EXPECT_EQ(RealAt(text, "AnchorLeaderDelta"), 3.0);
+  EXPECT_EQ(CountOf(text, "AnchorLeaderDelta"), 1);
+  EXPECT_EQ(RealAt(text, "AnchorLeaderDelta", 1), 3.0);
 }
 
 TEST_F(AnnotationFactoriesTest, CopyOfATextKeepsNamePositionContentAndLook) {
   QELISpecObject_var source = Make(DfDrwText);
-  SetString(source, "RTFString", QELUnicodeString("Copied"));
+  QELIDrwText_var(source)->SetString(QELUnicodeString("Copied"), 0, 0);
   QELILineicGraphicProperties_var(source)->SetColor(200, 10, 20);
   const double position[2] = {5., 6.};
   QELListVal<QELISpecObject_var> contexts;
 
-  QELDrwTextFactory factory(Context());
+  QELDrwDressUpTextFactory factory(Context());
   QELIDrwText_var copy = factory.CreateDrwText(source, position, &contexts);
   QELIDrwText_var plain = factory.CreateDrwText(source);
   ASSERT_TRUE(copy && plain);
@@ -168,9 +177,8 @@ TEST_F(AnnotationFactoriesTest, CopyOfATextKeepsNamePositionContentAndLook) {
   EXPECT_EQ(QELISpecObject_var(copy)->GetName(), source->GetName());
   EXPECT_EQ(RealAt(copy, "AnnPositionX"), 5.);
   EXPECT_EQ(RealAt(copy, "AnnPositionY"), 6.);
-  EXPECT_EQ(IntAt(copy, "DrwFactTestCopied"), 1) << "took over the source's content";
-  EXPECT_EQ(IntAt(copy, "DrwFactTestCopySettings"), 0);
-  EXPECT_EQ(HasValue(plain, "DrwFactTestCopied"), 0) << "no copy option: no content taken over";
+  EXPECT_EQ(Shown(copy), QELUnicodeString("Copied"));
+  EXPECT_EQ(Shown(plain), QELUnicodeString("Copied"));
   int r = 0, g = 0, b = 0;
   QELILineicGraphicProperties_var(copy)->GetColor(r, g, b);
   EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({200, 10, 20}));

@@ -19,7 +19,7 @@
 #include "QELDrwGDTFactory.h"
 #include "QELDrwRoughnessFactory.h"
 #include "QELDrwSimpleTextFactory.h"
-#include "QELDrwTextFactory.h"
+#include "QELDrwDressUpTextFactory.h"
 #include "QELDrwThreadFactory.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDimCst.h"
@@ -332,7 +332,7 @@ class AnnotationFactoryTest : public DrwFactoryTest {
     answers = DimensionAnswers();
     Register<HeardArrows>();
     Register<Probe<QELDrwAreaFillFactory>>();
-    Register<Probe<QELDrwTextFactory>>();
+    Register<Probe<QELDrwDressUpTextFactory>>();
     Register<Probe<QELDrwAxisLineFactory>>();
     Register<Probe<QELDrwCenterLineFactory>>();
     Register<Probe<QELDrwThreadFactory>>();
@@ -350,7 +350,7 @@ class AnnotationFactoryTest : public DrwFactoryTest {
     annotations = QELIDrwAnnotationFactory_var();
     QELDrwAnnotationFactory::SetMaker<QELDrwArrowFactory>(nullptr);
     QELDrwAnnotationFactory::SetMaker<QELDrwAreaFillFactory>(nullptr);
-    QELDrwAnnotationFactory::SetMaker<QELDrwTextFactory>(nullptr);
+    QELDrwAnnotationFactory::SetMaker<QELDrwDressUpTextFactory>(nullptr);
     QELDrwAnnotationFactory::SetMaker<QELDrwAxisLineFactory>(nullptr);
     QELDrwAnnotationFactory::SetMaker<QELDrwCenterLineFactory>(nullptr);
     QELDrwAnnotationFactory::SetMaker<QELDrwThreadFactory>(nullptr);
@@ -381,7 +381,7 @@ class AnnotationFactoryTest : public DrwFactoryTest {
     check("area fill", Probe<QELDrwAreaFillFactory>::last);
     check("dimension", answers.lastDimensionFactory);
     check("coordinate dimension", answers.lastCoordFactory);
-    check("text", Probe<QELDrwTextFactory>::last);
+    check("text", Probe<QELDrwDressUpTextFactory>::last);
     check("axis line", Probe<QELDrwAxisLineFactory>::last);
     check("centre line", Probe<QELDrwCenterLineFactory>::last);
     check("thread", Probe<QELDrwThreadFactory>::last);
@@ -397,6 +397,12 @@ class AnnotationFactoryTest : public DrwFactoryTest {
   std::vector<QELBaseUnknown*> Lines() { return Objects(dressUp->GetCenterLineList()); }
   QELBaseUnknown* LastText() { return Texts().empty() ? nullptr : Texts().back(); }
   QELBaseUnknown* LastLine() { return Lines().empty() ? nullptr : Lines().back(); }
+  // The characters a complex text shows.
+  static QELUnicodeString Shown(const QELBaseUnknown_var& text) {
+    QELUnicodeString shown;
+    QELIDrwText_var(text)->GetString(shown, 0, 0);
+    return shown;
+  }
   static QELUnicodeString SubText(const QELBaseUnknown_var& annotation, int index) {
     return QELIDrwSimpleText_var(annotation)->GetSubText(index)->GetText(0);
   }
@@ -423,7 +429,7 @@ TEST_F(AnnotationFactoryTest, EveryOperationIsForwardedWithItsArgumentsAndAnswer
   const auto type = static_cast<QELDrwDimType>(9);
   const auto along = static_cast<QELDrwDimRepresentation>(4);
   QELISpecObject_var first = Element(), second = Element(), source = Make(DfDrwText);
-  SetString(source, "RTFString", QELUnicodeString("Source"));
+  QELIDrwText_var(source)->SetString(QELUnicodeString("Source"), 0, 0);
   QELBaseUnknown* viewImpl = Impl(view);
   const QELUnicodeString lines[6] = {QELUnicodeString("a"), QELUnicodeString("b"),
                                      QELUnicodeString("c"), QELUnicodeString("d"),
@@ -563,9 +569,8 @@ TEST_F(AnnotationFactoryTest, EveryOperationIsForwardedWithItsArgumentsAndAnswer
       {"7 CreateDrwText copying a text",
        [&] { return QELBaseUnknown_var(annotations->CreateDrwText(source, point, &copyOption)); },
        [&](const QELBaseUnknown_var& copy) {
-         EXPECT_EQ(StringAt(copy, "RTFString"), QELUnicodeString("Source"));
+         EXPECT_EQ(Shown(copy), QELUnicodeString("Source"));
          EXPECT_EQ(RealAt(copy, "AnnPositionX"), 11.);
-         EXPECT_EQ(IntAt(copy, "DrwFactTestCopied"), 1);
          EXPECT_EQ(LastText(), Impl(copy));
        }},
       {"8 CreateDrwText at a position",
@@ -573,7 +578,7 @@ TEST_F(AnnotationFactoryTest, EveryOperationIsForwardedWithItsArgumentsAndAnswer
          return QELBaseUnknown_var(annotations->CreateDrwText(5., 6., QELUnicodeString("T")));
        },
        [&](const QELBaseUnknown_var& text) {
-         EXPECT_EQ(StringAt(text, "RTFString"), QELUnicodeString("T"));
+         EXPECT_EQ(Shown(text), QELUnicodeString("T"));
          EXPECT_EQ(RealAt(text, "AnnPositionY"), 6.);
          EXPECT_EQ(LastText(), Impl(text));
        }},
@@ -654,7 +659,7 @@ TEST_F(AnnotationFactoryTest, EveryOperationIsForwardedWithItsArgumentsAndAnswer
 }
 
 TEST_F(AnnotationFactoryTest, FirstTextOfAViewMakesItsTextFactoryAndLaterOnesReuseIt) {
-  using TextFactories = Probe<QELDrwTextFactory>;
+  using TextFactories = Probe<QELDrwDressUpTextFactory>;
   EXPECT_EQ(TextFactories::made, 0) << "nothing is made before it is needed";
   ASSERT_TRUE(annotations->CreateDrwText(1., 1., QELUnicodeString("one")));
   EXPECT_EQ(TextFactories::made, 1);

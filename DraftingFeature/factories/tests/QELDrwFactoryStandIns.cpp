@@ -13,7 +13,6 @@
 #include "QELIDrwArrow.h"
 #include "QELIDrwEltInView.h"
 #include "QELDrwFeatureTypes.h"
-#include "QELDrwSimpleTextFactory.h"
 #include "QELIView.h"
 #include "QELIDrwAxisLine.h"
 #include "QELIDrwBalloon.h"
@@ -25,14 +24,13 @@
 #include "QELIDrwLeader.h"
 #include "QELIDrwRough.h"
 #include "QELIDrwSimpleText.h"
+#include "QELDrwSimpleText.h"
 #include "QELIDrwSubText.h"
-#include "QELIDrwText.h"
 #include "QELIDrwTextStyle.h"
 #include "QELIDrwThread.h"
 #include "QELIPathObject.h"
 #include "QELISpecAttrAccess.h"
 #include "QELISpecAttrKey.h"
-#include "QELIWskParm.h"
 #include "QELMathPoint2D.h"
 #include "QELMetaClass.h"
 #include "QELTie.h"
@@ -53,11 +51,8 @@
 #include "TIE_QELIDrwDatumTarget.h"
 #include "TIE_QELIDrwEltWithLeader.h"
 #include "TIE_QELIDrwGDT.h"
-#include "TIE_QELIDrwLeader.h"
 #include "TIE_QELIDrwRough.h"
 #include "TIE_QELIDrwSimpleText.h"
-#include "TIE_QELIDrwSubText.h"
-#include "TIE_QELIDrwText.h"
 #include "TIE_QELIDrwTextStyle.h"
 #include "TIE_QELIDrwThread.h"
 #include "TIE_QELIPathObject.h"
@@ -276,46 +271,20 @@ class DrwFactTestAnnotation : public QELBaseUnknown {
   int GetLeadersVisualization() { return 1; }
 };
 
-// The simple text and the symbols built on it: sub-texts in "SubtextList".
-class DrwFactTestSimpleText : public DrwFactTestAnnotation {
+// The symbols built on the simple text (balloons, datum features and targets, roughness
+// symbols, coordinate dimensions), which are not built yet: the simple text's own
+// operations are the real ones; their own operations keep what they are told, and a
+// build only counts itself.
+class DrwFactTestSimpleText : public QELDrwSimpleText {
   QEL_DECLARE_CLASS
  public:
-  HRESULT GetHVPosition(int& h, int& v) {
-    h = IntAt(GetImpl(), "HorzAnchor");
-    v = IntAt(GetImpl(), "VertAnchor");
-    return S_OK;
+  // Also notes whether the symbol was already placed (had a father) when built.
+  int Build() override {
+    CountBuild(GetImpl());
+    QELISpecObject_var father(QELISpecObject_var(GetImpl())->GetFather(), QELAdopt);
+    SetInt(GetImpl(), "DrwFactTestPlacedAtBuild", father ? 1 : 0);
+    return 0;
   }
-  HRESULT SetHVPosition(int h, int v) {
-    if (h >= 0 && h <= 2) SetInt(GetImpl(), "HorzAnchor", h);
-    if (v >= 0 && v <= 2) SetInt(GetImpl(), "VertAnchor", v);
-    return S_OK;
-  }
-  int ReservedGetA() { return 0; }
-  HRESULT ReservedSetA(int) { return S_OK; }
-  int ReservedGetB() { return 0; }
-  HRESULT ReservedSetB(int) { return S_OK; }
-  int GetJustification() { return IntAt(GetImpl(), "Justification"); }
-  HRESULT SetJustification(int justification) {
-    SetInt(GetImpl(), "Justification", justification);
-    return S_OK;
-  }
-  double GetLineSpacing() { return RealAt(GetImpl(), "LineSpacing"); }
-  HRESULT SetLineSpacing(double spacing) {
-    SetReal(GetImpl(), "LineSpacing", spacing);
-    return S_OK;
-  }
-  QELISpecAttrKey_var GetSubTextAttribute() { return Key(GetImpl(), "SubtextList"); }
-  QELIDrwSubText_var GetSubText(int index) {
-    if (index < 1 || index > CountOf(GetImpl(), "SubtextList")) return {};
-    return QELIDrwSubText_var(FeatureAt(GetImpl(), "SubtextList", index));
-  }
-  HRESULT AddSubText(QELIDrwSubText_var subText) {
-    return Append(GetImpl(), "SubtextList", QELBaseUnknown_var(subText));
-  }
-  HRESULT ModifySubText(int, QELIDrwSubText_var) { return E_NOTIMPL; }
-  HRESULT RemoveSubText(int index) { return RemoveAt(GetImpl(), "SubtextList", index); }
-  int GetGlobalScoring() { return 0; }
-  HRESULT SetGlobalScoring(int) { return E_NOTIMPL; }
   // The balloon's, datum feature's and roughness symbol's text: that of sub-text 1.
   HRESULT SetText(const QELUnicodeString& text) {
     SetSubText(GetImpl(), 1, text);
@@ -382,133 +351,6 @@ class DrwFactTestGDT : public DrwFactTestAnnotation {
   HRESULT GetGDTReference(int, int, QELUnicodeString&, int&) { return E_NOTIMPL; }
   HRESULT GetHVPosition(int&, int&) { return E_NOTIMPL; }
   HRESULT SetHVPosition(int, int) { return E_NOTIMPL; }
-};
-
-// The complex text keeps its characters in "RTFString" as they are given.
-class DrwFactTestText : public DrwFactTestAnnotation {
-  QEL_DECLARE_CLASS
- public:
-  DRW_FACT_SLOT(21)
-  DRW_FACT_SLOT(22)
-  HRESULT SetString(const QELUnicodeString& text, int, int) {
-    drw_fact_test::SetString(GetImpl(), "RTFString", text);
-    return S_OK;
-  }
-  DRW_FACT_SLOT(24)
-  DRW_FACT_SLOT(25)
-  DRW_FACT_SLOT(26)
-  DRW_FACT_SLOT(27)
-  DRW_FACT_SLOT(28)
-  DRW_FACT_SLOT(29)
-  DRW_FACT_SLOT(30)
-  DRW_FACT_SLOT(31)
-  DRW_FACT_SLOT(32)
-  DRW_FACT_SLOT(33)
-  DRW_FACT_SLOT(34)
-  DRW_FACT_SLOT(35)
-  DRW_FACT_SLOT(36)
-  DRW_FACT_SLOT(37)
-  DRW_FACT_SLOT(38)
-  DRW_FACT_SLOT(39)
-  DRW_FACT_SLOT(40)
-  DRW_FACT_SLOT(41)
-  // Takes the source's characters and records the copy-settings flag.
-  HRESULT CopyText(QELIDrwText_var source, QELListVal<QELISpecObject_var>*, int copySettings) {
-    drw_fact_test::SetString(GetImpl(), "RTFString",
-                             StringAt(QELBaseUnknown_var(source), "RTFString"));
-    SetInt(GetImpl(), "DrwFactTestCopySettings", copySettings);
-    SetInt(GetImpl(), "DrwFactTestCopied", 1);
-    return S_OK;
-  }
-  DRW_FACT_SLOT(43)
-  DRW_FACT_SLOT(44)
-  DRW_FACT_SLOT(45)
-};
-
-// A leader: its points in "XList" and "YList"; a point given a place already taken
-// replaces the one there.
-class DrwFactTestLeader : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  HRESULT SetSymbolType(const int& symbolType) {
-    SetInt(GetImpl(), "SymbolType", symbolType);
-    return S_OK;
-  }
-  int GetSymbolType() { return IntAt(GetImpl(), "SymbolType"); }
-  HRESULT SetAnchorPoint(const int& anchor) {
-    SetInt(GetImpl(), "AnchorPoint", anchor);
-    return S_OK;
-  }
-  HRESULT GetAnchorPoint(int& index, int& flag) {
-    index = GetAnchorPoint();
-    flag = 1;
-    return S_OK;
-  }
-  int GetAnchorPoint() { return IntAt(GetImpl(), "AnchorPoint"); }
-  HRESULT AddPoint(const int& position, const double& x, const double& y) {
-    QELISpecAttrAccess_var access(GetImpl());
-    QELISpecAttrKey_var xs = Key(GetImpl(), "XList"), ys = Key(GetImpl(), "YList");
-    if (!xs || !ys) return E_FAIL;
-    // position is the point's place from 0; a place past the last point appends.
-    const int at = position >= GetNbPoint() ? 0 : position + 1;
-    access->SetDouble(xs, x, at);
-    access->SetDouble(ys, y, at);
-    return S_OK;
-  }
-  int GetNbPoint() { return CountOf(GetImpl(), "XList"); }
-  QELListPtr<QELMathPoint2D> GetPoints() { return {}; }
-  QELMathPoint2D GetPoints(int index) {
-    return QELMathPoint2D(RealAt(GetImpl(), "XList", index), RealAt(GetImpl(), "YList", index));
-  }
-  // Writes point index (from 1) in place; E_INVALIDARG outside the points.
-  HRESULT GetPoints(int index, double x, double y) {
-    if (index < 1 || index > GetNbPoint()) return E_INVALIDARG;
-    QELISpecAttrAccess_var access(GetImpl());
-    access->SetDouble(Key(GetImpl(), "XList"), x, index);
-    access->SetDouble(Key(GetImpl(), "YList"), y, index);
-    return S_OK;
-  }
-  HRESULT RemovePoint(int) { return E_NOTIMPL; }
-  HRESULT SetAssocPos(QELIDrwAssociativePosition_var) { return E_NOTIMPL; }
-  QELIDrwAssociativePosition_var GetAssocPos() { return {}; }
-  HRESULT SetAssocOrient(QELIDrwAssociativeOrientation_var) { return E_NOTIMPL; }
-  QELIDrwAssociativeOrientation_var GetAssocOrient() { return {}; }
-  HRESULT SetOrientType(int) { return E_NOTIMPL; }
-  int GetOrientType() { return 0; }
-  HRESULT SetOrientAngle(double) { return E_NOTIMPL; }
-  double GetOrientAngle() { return 0.; }
-};
-
-// A sub-text: its literal text parameter in "TextString", its characters beside it.
-class DrwFactTestSubText : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  QELUnicodeString GetText(int) { return StringAt(GetImpl(), "DrwFactTestText"); }
-  HRESULT SetText(const QELUnicodeString& text) {
-    drw_fact_test::SetString(GetImpl(), "DrwFactTestText", text);
-    return S_OK;
-  }
-  QELIWskParm_var GetLitteralText() {
-    QELISpecAttrKey_var key = Key(GetImpl(), "TextString");
-    QELISpecAttrAccess_var access(GetImpl());
-    if (!key || !access->HasValue(key, 0)) return {};
-    return QELIWskParm_var(QELBaseUnknown_var(access->GetExternalObject(key, 0), QELAdopt));
-  }
-  HRESULT SetLitteralText(QELIWskParm_var parameter) {
-    SetInt(GetImpl(), "DrwFactTestLiteralSet", 1);
-    QELISpecAttrKey_var key = Key(GetImpl(), "TextString");
-    QELISpecAttrAccess_var access(GetImpl());
-    if (!key) return E_FAIL;
-    return parameter ? access->SetExternalObject(key, parameter, 0) : access->UnsetValue(key, 0);
-  }
-  QELIWskRelation_var GetLitteralFormula() { return {}; }
-  HRESULT SetLitteralFormula(QELIWskRelation_var) { return E_NOTIMPL; }
-  QELIDrwTextStyle_var GetTextStyle() { return {}; }
-  HRESULT SetTextStyle(QELIDrwTextStyle_var) { return E_NOTIMPL; }
-  QELIDrwAnnFrame_var GetFrame() { return {}; }
-  HRESULT SetFrame(QELIDrwAnnFrame_var) { return E_NOTIMPL; }
-  int GetScoring() { return 0; }
-  HRESULT SetScoring(int) { return E_NOTIMPL; }
 };
 
 // A frame: its code in "DescriptNo", beside its line properties.
@@ -697,25 +539,6 @@ class DrwFactTestAssocOrientation : public DrwFactTestAssociative {
   HRESULT ComputeReferenceToOrientable(QELIDrwOrientable_var&) { return E_NOTIMPL; }
 };
 
-// A sub-text's formula with the features it takes its variables from: the characters in
-// "DrwFactTestText" as SetText keeps them, the features in "DrwFactTestVariables".
-static HRESULT SetTextWithVar(const QELIDrwSubText_var& subText, const QELUnicodeString& formula,
-                       QELListVal<QELISpecObject_var>& features) {
-  if (!active) return subText->SetText(formula);
-  QELBaseUnknown_var feature(subText);
-  subText->SetText(formula);
-  QELISpecAttrAccess_var access(feature);
-  QELISpecAttrKey_var key = Key(feature, "DrwFactTestVariables");
-  if (!key)
-    key = QELISpecAttrKey_var(
-        access->AddAttribute("DrwFactTestVariables", QELAttrKind::List, QELAttrKind::SpecObject),
-        QELAdopt);
-  for (int i = 1; i <= features.Size(); ++i) access->SetSpecObject(key, features[i], 0);
-  return S_OK;
-}
-const bool formulaSetterRegistered =
-    (QELDrwSimpleTextFactory::SetFormulaSetter(&SetTextWithVar), true);
-
 // An arrow: its points, positions, style and length in the arrow's attributes.
 class DrwFactTestArrow : public QELBaseUnknown {
   QEL_DECLARE_CLASS
@@ -789,38 +612,29 @@ class DrwFactTestPath : public QELBaseUnknown {
 };
 
 QEL_IMPLEMENT_CLASS(DrwFactTestAnnotation, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "DrwGDT", "DrwText")
+                    "DrwGDT")
 QEL_TIE_WHEN(QELIDrwAnnotationComponent, DrwFactTestAnnotation, 5, &IsActive);
 QEL_TIE_WHEN(QELIDrwEltWithLeader, DrwFactTestAnnotation, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestSimpleText, DrwFactTestAnnotation, CodeExtension,
-                    "DraftingFeatureTests", "DrwSimpleText", "DrwBalloon", "DrwDatumFeature",
-                    "DrwDatumTarget", "DrwRough")
+QEL_IMPLEMENT_CLASS(DrwFactTestSimpleText, QELDrwSimpleText, DataExtension,
+                    "DraftingFeatureTests", "DrwBalloon", "DrwDatumFeature", "DrwDatumTarget",
+                    "DrwRough")
 QEL_TIE_WHEN(QELIDrwSimpleText, DrwFactTestSimpleText, 5, &IsActive);
 QEL_TIE_WHEN(QELIDrwEltWithLeader, DrwFactTestSimpleText, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestBalloon, DrwFactTestSimpleText, CodeExtension,
+QEL_IMPLEMENT_CLASS(DrwFactTestBalloon, DrwFactTestSimpleText, DataExtension,
                     "DraftingFeatureTests", "DrwBalloon")
 QEL_TIE_WHEN(QELIDrwBalloon, DrwFactTestBalloon, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestDatumFeature, DrwFactTestSimpleText, CodeExtension,
+QEL_IMPLEMENT_CLASS(DrwFactTestDatumFeature, DrwFactTestSimpleText, DataExtension,
                     "DraftingFeatureTests", "DrwDatumFeature")
 QEL_TIE_WHEN(QELIDrwDatumFeature, DrwFactTestDatumFeature, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestDatumTarget, DrwFactTestSimpleText, CodeExtension,
+QEL_IMPLEMENT_CLASS(DrwFactTestDatumTarget, DrwFactTestSimpleText, DataExtension,
                     "DraftingFeatureTests", "DrwDatumTarget")
 QEL_TIE_WHEN(QELIDrwDatumTarget, DrwFactTestDatumTarget, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestRough, DrwFactTestSimpleText, CodeExtension, "DraftingFeatureTests",
+QEL_IMPLEMENT_CLASS(DrwFactTestRough, DrwFactTestSimpleText, DataExtension, "DraftingFeatureTests",
                     "DrwRough")
 QEL_TIE_WHEN(QELIDrwRough, DrwFactTestRough, 5, &IsActive);
 QEL_IMPLEMENT_CLASS(DrwFactTestGDT, DrwFactTestAnnotation, CodeExtension, "DraftingFeatureTests",
                     "DrwGDT")
 QEL_TIE_WHEN(QELIDrwGDT, DrwFactTestGDT, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestText, DrwFactTestAnnotation, CodeExtension, "DraftingFeatureTests",
-                    "DrwText")
-QEL_TIE_WHEN(QELIDrwText, DrwFactTestText, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestLeader, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "DrwLeader")
-QEL_TIE_WHEN(QELIDrwLeader, DrwFactTestLeader, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestSubText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "DrwSubText")
-QEL_TIE_WHEN(QELIDrwSubText, DrwFactTestSubText, 5, &IsActive);
 QEL_IMPLEMENT_CLASS(DrwFactTestFrame, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
                     "DrwAnnFrame")
 QEL_TIE_WHEN(QELIDrwAnnFrame, DrwFactTestFrame, 5, &IsActive);
@@ -933,6 +747,6 @@ class DrwFactTestCoordDimension : public DrwFactTestSimpleText {
 QEL_IMPLEMENT_CLASS(DrwFactTestDimension, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
                     "DrwDimension")
 QEL_TIE_WHEN(QELIDrwDimDimension, DrwFactTestDimension, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestCoordDimension, DrwFactTestSimpleText, CodeExtension,
+QEL_IMPLEMENT_CLASS(DrwFactTestCoordDimension, DrwFactTestSimpleText, DataExtension,
                     "DraftingFeatureTests", "DrwCoordDimension")
 QEL_TIE_WHEN(QELIDrwCoordDimension, DrwFactTestCoordDimension, 5, &IsActive);

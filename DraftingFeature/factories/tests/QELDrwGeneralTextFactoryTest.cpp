@@ -60,11 +60,8 @@ TEST_F(GeneralTextFactoryTest, RoughnessSymbolGetsSixEmptySubTextsAppended) {
   factory.PrepareInstance(rough);
   ASSERT_EQ(CountOf(rough, "SubtextList"), 7) << "appended to what it held";
   EXPECT_EQ(SubText(rough, 1), QELUnicodeString("Ra 3.2"));
-  for (int i = 2; i <= 7; ++i) {
-    EXPECT_EQ(SubText(rough, i), QELUnicodeString()) << i;
-    EXPECT_EQ(HasValue(FeatureAt(rough, "SubtextList", i), "DrwFactTestText"), 1)
-        << "given the empty text";
-  }
+  for (int i = 2; i <= 7; ++i)
+    EXPECT_EQ(SubText(rough, i), QELUnicodeString(" ")) << i << ": given the empty text, a blank";
   EXPECT_EQ(StringAt(FeatureAt(rough, "TextStyle"), "PoliceName"), DefaultFont())
       << "a style in the default font";
 }
@@ -94,7 +91,7 @@ TEST_F(GeneralTextFactoryTest, SymbolCopiedFromADefaultIsEmptiedAndRemembersItsF
     ASSERT_EQ(CountOf(symbol, "SubtextList"), static_cast<int>(c.texts.size()))
         << "its sub-texts stay";
     for (int i = 1; i <= CountOf(symbol, "SubtextList"); ++i)
-      EXPECT_EQ(SubText(symbol, i), QELUnicodeString());
+      EXPECT_EQ(SubText(symbol, i), QELUnicodeString(" ")) << "emptied: a blank";
     EXPECT_EQ(Leaders(symbol), 0);
     EXPECT_EQ(factory.GetLeaderSymbol(), 5) << c.type->ConvertToChar();
   }

@@ -7,7 +7,7 @@
 #include "QELDrwFactoryTest.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwGDTFactory.h"
-#include "QELDrwTextFactory.h"
+#include "QELDrwDressUpTextFactory.h"
 #include "QELIDrwDefault.h"
 #include "QELILayer.h"
 #include "QELILayersAndFilters.h"
@@ -160,14 +160,14 @@ TEST_F(GenericFactoryTest, LayerStepPutsTheInstanceOnTheDocumentsCurrentLayer) {
   QELILayersAndFilters_var layers(static_cast<QELBaseUnknown*>(drawing.Document()));
   ASSERT_TRUE(layers);
   ASSERT_EQ(layers->SetCurrentLayer(5), S_OK);
-  QELDrwTextFactory factory{QELBaseUnknown_var(view)};
+  QELDrwDressUpTextFactory factory{QELBaseUnknown_var(view)};
   QELISpecObject_var text;
   bool isDefault = false;
   ASSERT_EQ(factory.GetInstance(text, isDefault), S_OK);
   EXPECT_EQ(factory.SetLayer(text), S_OK);
   EXPECT_EQ(QELILayer_var(text)->GetLayer(), 5);
 
-  QELDrwTextFactory outside;  // no context: no document to ask
+  QELDrwDressUpTextFactory outside;  // no context: no document to ask
   EXPECT_EQ(outside.SetLayer(text), E_FAIL);
   EXPECT_EQ(QELILayer_var(text)->GetLayer(), 5);
 }

@@ -3,12 +3,15 @@
 #include <sstream>
 #include <string>
 
+#include "QELDrwElderFactoryRecorder.h"
 #include "QELDrwFactoryTest.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwSimpleTextFactory.h"
 #include "QELIDrwDefault.h"
 #include "QELIDrwSimpleText.h"
 #include "QELIDrwTextStyle.h"
+#include "QELIWskParmFactory.h"
+#include "QELIWskRelation.h"
 #include "QELTrace.h"
 
 namespace {
@@ -78,8 +81,10 @@ TEST_F(SimpleTextFactoryTest, EachVariantPlacesItsLinesAndOnlySampleAndViewTexts
   } cases[] = {{Variant::Feat, "feat", 0, ">>> QELDrwSimpleTextFactory::CreateFeatText."},
                {Variant::Sample, "sample", 1, ">>> QELDrwSimpleTextFactory::CreateSampleText."},
                {Variant::View, "view", 1, nullptr}};
+  QELDrwElderFactoryRecorder elder;
   for (const Case& c : cases) {
     traces.str("");
+    elder.Clear();
     QELIDrwSimpleText_var text = Create(c.variant, {"A", "B", "C"}, view);
     ASSERT_TRUE(text) << c.name;
     EXPECT_EQ(Lines(text), (std::vector<std::string>{"A", "B", "C"})) << c.name;
@@ -87,9 +92,11 @@ TEST_F(SimpleTextFactoryTest, EachVariantPlacesItsLinesAndOnlySampleAndViewTexts
     EXPECT_EQ(IntAt(text, "Justification"), 4) << c.name;
     EXPECT_EQ(RealAt(text, "AnnPositionX"), 10.) << c.name;
     EXPECT_EQ(RealAt(text, "AnnPositionY"), 20.) << c.name;
-    EXPECT_EQ(IntAt(text, "DrwFactTestBuilds"), c.builds) << c.name;
+    // A build hands the text to the Elder engine.
+    ASSERT_EQ(static_cast<int>(elder.ComplexTexts().size()), c.builds) << c.name;
     if (c.builds) {
-      EXPECT_EQ(IntAt(text, "DrwFactTestPlacedAtBuild"), 0) << c.name << ": built first";
+      EXPECT_EQ(elder.ComplexTexts()[0].owner, Impl(text)) << c.name;
+      EXPECT_FALSE(elder.ComplexTexts()[0].ownerPlaced) << c.name << ": built first";
     }
     EXPECT_EQ(Objects(view->GetTextList()).back(), Impl(text)) << c.name << ": placed in the view";
     if (c.trace)
@@ -100,20 +107,27 @@ TEST_F(SimpleTextFactoryTest, EachVariantPlacesItsLinesAndOnlySampleAndViewTexts
 }
 
 TEST_F(SimpleTextFactoryTest, ViewTextSetsAnchorsAndBindsItsFormulasToTheFeatures) {
-  QELISpecObject_var first = Element(), second = Element();
-  features.Append(first);
-  features.Append(second);
-  QELIDrwSimpleText_var text = Create(Variant::View, {"<Length> mm", "<Width>"}, view);
+  // Parameters of a picked element, not of the container: only the features given know them.
+  QELIWskParmFactory_var parameters(Element());
+  QELIWskParm_var length = parameters->CreateString("Length", "20");
+  QELIWskParm_var width = parameters->CreateString("Width", "5");
+  features.Append(QELISpecObject_var(length));
+  features.Append(QELISpecObject_var(width));
+  const std::vector<QELUnicodeString> formulas = {"<Length> mm", "<Width>"};
+  QELIDrwSimpleText_var text = Create(Variant::View, formulas, view);
   ASSERT_TRUE(text);
   EXPECT_EQ(IntAt(text, "HorzAnchor"), 1);
   EXPECT_EQ(IntAt(text, "VertAnchor"), 2);
-  EXPECT_EQ(Lines(text), (std::vector<std::string>{"<Length> mm", "<Width>"}));
+  EXPECT_EQ(Lines(text), (std::vector<std::string>{"20 mm", "5"}));
   for (int i = 1; i <= 2; ++i) {
-    QELISpecObject_var subText(text->GetSubText(i));
-    ASSERT_EQ(CountOf(subText, "DrwFactTestVariables"), 2) << i;
-    EXPECT_EQ(Impl(FeatureAt(subText, "DrwFactTestVariables", 1)), Impl(first)) << i;
-    EXPECT_EQ(Impl(FeatureAt(subText, "DrwFactTestVariables", 2)), Impl(second)) << i;
+    QELIDrwSubText_var subText = text->GetSubText(i);
+    EXPECT_EQ(subText->GetText(1), formulas[i - 1]) << i;
+    QELIWskRelation_var formula = subText->GetLitteralFormula();
+    ASSERT_TRUE(formula) << i;
+    ASSERT_EQ(formula->InParameters().Size(), 1) << i;
+    EXPECT_EQ(Impl(formula->InParameters()[1]), Impl(i == 1 ? length : width)) << i;
   }
+  EXPECT_EQ(features.Size(), 2) << "the caller's list as it gave it";
 }
 
 TEST_F(SimpleTextFactoryTest, HeightReplacesOnlyTheFirstStyleValueAndZeroLinesLeaveACopyEmpty) {

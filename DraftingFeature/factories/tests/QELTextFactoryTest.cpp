@@ -62,7 +62,8 @@ TEST_F(TextFactoryTest, BalloonFromTheDrawingsDefaultKeepsStyleAndSubTextsButNot
   EXPECT_NE(Impl(balloon), Impl(model));
   EXPECT_EQ(FontOf(balloon), QELUnicodeString("Mono"));
   ASSERT_EQ(CountOf(balloon, "SubtextList"), 1);
-  EXPECT_EQ(QELIDrwSimpleText_var(balloon)->GetSubText(1)->GetText(0), QELUnicodeString());
+  EXPECT_EQ(QELIDrwSimpleText_var(balloon)->GetSubText(1)->GetText(0), QELUnicodeString(" "))
+      << "emptied: a sub-text keeps a blank";
   EXPECT_EQ(QELIDrwEltWithLeader_var(balloon)->GetNbLeaders(), 0);
 }
 

@@ -18,13 +18,18 @@ class QELIDrwLeader : public QELBaseUnknown {
   // The anchor actually used; flag 0 when it was derived rather than stored.
   virtual HRESULT GetAnchorPoint(int& index, int& flag) = 0;
   virtual int GetAnchorPoint() = 0;
+  // Inserts (x, y) as point position + 1, for a position from 0 to GetNbPoint.
   virtual HRESULT AddPoint(const int& position, const double& x, const double& y) = 0;
   virtual int GetNbPoint() = 0;
-  // The three forms keep the one name the interface gives them: all the points (new, the
-  // caller's), one point (index 0: the anchor point), and writing one point.
+  // All the points, new and the caller's.
   virtual QELListPtr<QELMathPoint2D> GetPoints() = 0;
-  virtual QELMathPoint2D GetPoints(int index) = 0;
-  virtual HRESULT GetPoints(int index, double x, double y) = 0;
+  // Point index, counted from 1; index 0 is the point where the leader meets its
+  // annotation's anchor, a negative index (0, 0).
+  virtual QELMathPoint2D GetPoint(int index) = 0;
+  // Writes point index (1..GetNbPoint); index 0 moves the annotation's anchor offset so
+  // that the anchor point comes as near (x, y) as the anchor's line allows.
+  virtual HRESULT SetPoint(int index, double x, double y) = 0;
+  // A negative index removes every point.
   virtual HRESULT RemovePoint(int index) = 0;
   virtual HRESULT SetAssocPos(QELIDrwAssociativePosition_var position) = 0;
   virtual QELIDrwAssociativePosition_var GetAssocPos() = 0;

@@ -8,9 +8,11 @@ QEL_DEFINE_IID(QELIDrwSubString, "A4475502-7FB9-11D2-AD4C-00609419AF4F");
 class QELIDrwSubString : public QELBaseUnknown {
   QEL_DECLARE_INTERFACE(QELIDrwSubString, QELBaseUnknown)
   // Operations named by the complex text's implementation; until then they keep their slots.
-  virtual HRESULT Slot00() = 0;
-  virtual HRESULT Slot01() = 0;
-  virtual HRESULT Slot02() = 0;
+  // The caret or selection of the text being edited, 1-based; 0 when there is none.
+  virtual HRESULT SetSubString(int& start, int& end, int& adjust) = 0;
+  // E_FAIL when there is no sub-string, 1 for a caret alone.
+  virtual HRESULT GetSubString(int& start, int& end, int& mode) = 0;
+  virtual HRESULT ResetSubString() = 0;
   virtual HRESULT Slot03() = 0;
   virtual HRESULT Slot04() = 0;
   virtual HRESULT Slot05() = 0;

@@ -44,7 +44,7 @@ QELIAModel* AnnotationModel() {
 struct DefaultParameter {
   const char* code;
   int type, count, status, indexId;
-  double values[2];
+  double values[3];
   const char* text;
 };
 constexpr DefaultParameter Defaults[] = {
@@ -53,6 +53,9 @@ constexpr DefaultParameter Defaults[] = {
     {"SJUSTE  ", 4, 1, 2, 0, {1, 0}, nullptr},   {"SPTACT  ", 4, 1, 2, 0, {1, 0}, nullptr},
     {"LTYPLM  ", 4, 1, 2, 0, {16, 0}, nullptr},  {"IUNITE  ", 4, 1, 1, 0, {1, 0}, nullptr},
     {"SFONTN  ", 18, 1, 2, 0, {0, 0}, "SSS1"},
+    // Scoring code, frame count and frame codes of the text entities created next.
+    {"USCWHO  ", 4, 1, 2, 0, {1, 0}, nullptr},   {"UNBWHO  ", 4, 1, 2, 0, {1, 0}, nullptr},
+    {"UNMENC2 ", 4, 3, 2, 0, {0, 1, 1}, nullptr},
 };
 
 Parameter Make(const DefaultParameter& d) {

@@ -34,6 +34,8 @@ class QELFormula : public QELBaseUnknown, private QELWskParm::Listener {
   // QELIWskRelationExp: the same with the inputs as a list of parameters.
   HRESULT Modify(const QELUnicodeString& body, const QELListValQELBaseUnknown_var& inputs,
                  const QELIParmPublisher_var& publisher, int evaluate);
+  // QELIWskRelationExp: the body with its inputs' names in place of a1, a2...
+  QELUnicodeString Body(const QELIParmPublisher_var& publisher);
   // Why the last definition or evaluation failed; empty after a success.
   QELUnicodeString GetError() const { return _error; }
   QELWskParm* GetOutput() const { return _output; }

@@ -8,6 +8,7 @@
 #include "QELUnicodeString.h"
 
 class QELISpecAttrKey;
+class QELISpecAttribute;
 class QELISpecObject;
 
 QEL_DEFINE_IID(QELISpecAttrAccess, "1B3A7E49-7C11-11D1-A26C-0000F87546FD");
@@ -37,6 +38,9 @@ class QELISpecAttrAccess : public QELBaseUnknown {
   // Objects outside the feature model, with a reference for the caller.
   virtual QELBaseUnknown* GetExternalObject(QELISpecAttrKey* key, int position) = 0;
   virtual HRESULT SetExternalObject(QELISpecAttrKey* key, QELBaseUnknown* value, int position) = 0;
+  // The named attribute as an object of its own, with a reference; null when the
+  // feature has none of that name.
+  virtual QELISpecAttribute* GetAttribute(const char* name) = 0;
 };
 
 QEL_DECLARE_HANDLE(QELISpecAttrAccess, QELBaseUnknown);

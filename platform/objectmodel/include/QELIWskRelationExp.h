@@ -24,6 +24,10 @@ class QELIWskRelationExp : public QELIWskRelation {
   // inputs (the relation unchanged either way).
   virtual HRESULT Modify(const QELUnicodeString& body, const QELListValQELBaseUnknown_var& inputs,
                          const QELIParmPublisher_var& publisher, int evaluate) = 0;
+  // The body as a reader sees it: each input written a1, a2... shown by its name as
+  // seen from the publisher (an empty publisher: the name alone). String literals and
+  // inputs already written by name stay as they are; Show gives the body as written.
+  virtual QELUnicodeString Body(const QELIParmPublisher_var& publisher) = 0;
 };
 
 QEL_DECLARE_HANDLE(QELIWskRelationExp, QELIWskRelation);

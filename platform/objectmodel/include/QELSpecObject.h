@@ -18,6 +18,7 @@ class QELContainer;
 class QELDocument;
 class QELIContainer;
 class QELISpecAttrKey;
+class QELISpecAttribute;
 class QELISpecObject;
 class QELNotification;
 
@@ -102,6 +103,7 @@ class QELSpecObject : public QELBaseUnknown {
   HRESULT InsertSpecObject(QELISpecAttrKey* key, QELISpecObject* value, int position);
   QELBaseUnknown* GetExternalObject(QELISpecAttrKey* key, int position);
   HRESULT SetExternalObject(QELISpecAttrKey* key, QELBaseUnknown* value, int position);
+  QELISpecAttribute* GetAttribute(const char* name);
 
   // The attributes of the features of this feature's container that hold this feature
   // (as a reference or a component): one entry per attribute, in member order, then in

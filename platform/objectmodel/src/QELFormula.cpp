@@ -330,6 +330,58 @@ HRESULT Check(const std::string& body, const std::vector<QELWskParm*>& inputs, Q
   return S_OK;
 }
 
+bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNamePart(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+}
+
+// The input a body's name stands for as a1, a2...; null for a name that is an input's
+// own (the evaluator looks those up first) or that stands for none.
+QELWskParm* NumberedInput(const std::string& name, const std::vector<QELWskParm*>& inputs) {
+  for (QELWskParm* input : inputs)
+    if (input->Name().ToUTF8() == name) return nullptr;
+  if (name.size() < 2 || name[0] != 'a') return nullptr;
+  int index = 0;
+  auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), index);
+  if (ec != std::errc() || end != name.data() + name.size() || index < 1 ||
+      index > static_cast<int>(inputs.size()))
+    return nullptr;
+  return inputs[static_cast<size_t>(index - 1)];
+}
+
+// The end of the string literal opening at start (past its closing quote, or the end of
+// the body for one left open), read as the evaluator reads it.
+size_t LiteralEnd(const std::string& body, size_t start) {
+  size_t pos = start + 1;
+  while (pos < body.size() && body[pos] != '"')
+    pos += body[pos] == '\\' && pos + 1 < body.size() ? 2 : 1;
+  return pos < body.size() ? pos + 1 : pos;
+}
+
+// The body with its numbered inputs written by name, the rest copied as it stands.
+std::string NamedBody(const std::string& body, const std::vector<QELWskParm*>& inputs,
+                      QELBaseUnknown* publisher) {
+  std::string named;
+  size_t pos = 0;
+  while (pos < body.size()) {
+    size_t end = pos + 1;
+    if (body[pos] == '"') {
+      end = LiteralEnd(body, pos);
+    } else if (IsNameStart(body[pos]) || std::isdigit(static_cast<unsigned char>(body[pos]))) {
+      while (end < body.size() && IsNamePart(body[end])) ++end;
+      std::string name = body.substr(pos, end - pos);
+      if (QELWskParm* input = IsNameStart(body[pos]) ? NumberedInput(name, inputs) : nullptr) {
+        named += input->RelativeName(publisher).ToUTF8();
+        pos = end;
+        continue;
+      }
+    }
+    named.append(body, pos, end - pos);
+    pos = end;
+  }
+  return named;
+}
+
 QELWskParm* ParmOf(const QELIWskParm_var& handle) {
   return handle ? QELWskParm::Find(static_cast<QELBaseUnknown*>(handle)) : nullptr;
 }
@@ -406,6 +458,10 @@ HRESULT QELFormula::Modify(const QELUnicodeString& body, const QELListValQELBase
   HRESULT rc = Define(_output, parameters, body);
   if (FAILED(rc) || evaluate != QELWsk::True) return rc;
   return Evaluate() ? S_OK : E_FAIL;
+}
+
+QELUnicodeString QELFormula::Body(const QELIParmPublisher_var& publisher) {
+  return QELUnicodeString(NamedBody(_body.ToUTF8(), _inputs, publisher));
 }
 
 void QELFormula::ClearParameters() {

@@ -107,6 +107,31 @@ TEST_F(QELWskFormulaTest, AnExpressionRelationTakesBodyAndInputsTogether) {
   EXPECT_EQ(relation->Show().ToUTF8(), "a1+a2") << "a refusal changes nothing";
 }
 
+TEST_F(QELWskFormulaTest, BodyShowsNumberedInputsByNameAndLeavesTheRestAsWritten) {
+  QELWskParm* length = Make(QELParmDictionary::StringType(), "L", "12");
+  QELWskParm* width = Make(QELParmDictionary::StringType(), "Width", "5");
+  QELWskParm* name = Make(QELParmDictionary::StringType(), "Name", "");
+  struct Case {
+    const char* body;
+    const char* shown;
+  } cases[] = {
+      {"\"Length \"+a1+\" mm\"", "\"Length \"+L+\" mm\""},
+      {"a1+a2", "L+Width"},
+      {"\"a1 \\\"a2\\\" \"+a2", "\"a1 \\\"a2\\\" \"+Width"},  // literals keep a1, a2
+      {"Width+a1", "Width+L"},                                // a name stays a name
+      {"a1+\"\\\\\"+a2", "L+\"\\\\\"+Width"},                 // an escaped backslash closes
+  };
+  for (const Case& c : cases) {
+    QELFormula* f =
+        QELWskParmFactory::MakeFormula("LittFormula", "", name, {length, width}, c.body);
+    ASSERT_NE(f, nullptr) << c.body;
+    QELIWskRelationExp_var relation(f);
+    EXPECT_EQ(relation->Body(QELIParmPublisher_var()).ToUTF8(), c.shown) << c.body;
+    EXPECT_EQ(relation->Show().ToUTF8(), c.body) << "shown as written";
+    f->Release();
+  }
+}
+
 TEST_F(QELWskFormulaTest, MalformedBodiesAreRefused) {
   QELWskParm* len = Make(QELParmDictionary::LengthType(), "L", "30mm");
   QELWskParm* text = Make(QELParmDictionary::StringType(), "T", "x");

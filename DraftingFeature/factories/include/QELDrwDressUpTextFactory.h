@@ -7,11 +7,12 @@
 #include "QELIDrwText.h"
 #include "QELListVal.h"
 
-class QELDrwTextFactory : public QELDrwGenericFactory {
+class QELDrwDressUpTextFactory : public QELDrwGenericFactory {
  public:
-  QELDrwTextFactory() = default;
-  explicit QELDrwTextFactory(const QELBaseUnknown_var& context) : QELDrwGenericFactory(context) {}
-  ~QELDrwTextFactory() override = default;
+  QELDrwDressUpTextFactory() = default;
+  explicit QELDrwDressUpTextFactory(const QELBaseUnknown_var& context)
+      : QELDrwGenericFactory(context) {}
+  ~QELDrwDressUpTextFactory() override = default;
 
   QELISpecObject_var GetStartup() override;
   HRESULT ApplyStyle(const QELISpecObject_var&) override { return S_OK; }

@@ -1,4 +1,4 @@
-#include "QELDrwTextFactory.h"
+#include "QELDrwDressUpTextFactory.h"
 
 #include "QELDrwFeatureTypes.h"
 #include "QELIDrwEltWithLeader.h"
@@ -15,9 +15,9 @@ const double AnchorLeaderDelta = 3.0;
 
 }  // namespace
 
-QELISpecObject_var QELDrwTextFactory::GetStartup() { return FindStartUp(DfDrwText); }
+QELISpecObject_var QELDrwDressUpTextFactory::GetStartup() { return FindStartUp(DfDrwText); }
 
-HRESULT QELDrwTextFactory::Aggregate(const QELISpecObject_var& instance) {
+HRESULT QELDrwDressUpTextFactory::Aggregate(const QELISpecObject_var& instance) {
   QELIView_var view(GetContext());
   QELIDrwDressUp_var dressUp = view ? view->GetDressUp() : QELIDrwDressUp_var();
   if (dressUp) dressUp->AddText(instance);
@@ -25,7 +25,7 @@ HRESULT QELDrwTextFactory::Aggregate(const QELISpecObject_var& instance) {
 }
 
 // A default copy loses the default's string and leaders, the last leader first.
-QELISpecObject_var QELDrwTextFactory::NewText() {
+QELISpecObject_var QELDrwDressUpTextFactory::NewText() {
   QELISpecObject_var instance;
   bool isDefault = false;
   if (FAILED(GetInstance(instance, isDefault))) return {};
@@ -37,20 +37,23 @@ QELISpecObject_var QELDrwTextFactory::NewText() {
   QELISpecAttrAccess_var access(instance);
   if (QELISpecAttrKey* key =
           access ? QELKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta(access)
-                 : nullptr)
+                 : nullptr) {
+    // One stub length for the text's one anchor point, whatever the default held.
+    access->UnsetValue(key, 0);
     access->SetDouble(key, AnchorLeaderDelta, 0);
+  }
   return instance;
 }
 
-QELIDrwText_var QELDrwTextFactory::CreateDrwText() {
+QELIDrwText_var QELDrwDressUpTextFactory::CreateDrwText() {
   QELISpecObject_var instance = NewText();
   if (!instance) return {};
   SetInContext(instance);
   return QELIDrwText_var(instance);
 }
 
-QELIDrwText_var QELDrwTextFactory::CreateDrwText(double x, double y,
-                                                 const QELUnicodeString& string) {
+QELIDrwText_var QELDrwDressUpTextFactory::CreateDrwText(double x, double y,
+                                                        const QELUnicodeString& string) {
   QELISpecObject_var instance = NewText();
   QELIDrwText_var text(instance);
   if (!text) return {};
@@ -60,9 +63,9 @@ QELIDrwText_var QELDrwTextFactory::CreateDrwText(double x, double y,
   return text;
 }
 
-QELIDrwText_var QELDrwTextFactory::CreateDrwText(const QELISpecObject_var& source,
-                                                 const double* position,
-                                                 QELListVal<QELISpecObject_var>* contexts) {
+QELIDrwText_var QELDrwDressUpTextFactory::CreateDrwText(const QELISpecObject_var& source,
+                                                        const double* position,
+                                                        QELListVal<QELISpecObject_var>* contexts) {
   if (!source) return {};
   QELISpecObject_var copy(static_cast<QELISpecObject*>(InstanciateForCopy(
                               source, source->GetName(), GetContextContainer(), "QELISpecObject")),

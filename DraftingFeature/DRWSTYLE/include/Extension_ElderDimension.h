@@ -25,7 +25,8 @@ class Extension_ElderDimension : public QELBaseUnknown {
   int UpdateCF(int code);
   int Get_Jele();
   HRESULT get_object();
-  // Null until the annotation display can draw Elder entities.
+  // A new representation of the entity (the caller's); null for an object that is no
+  // Elder entity.
   QEL2DAnnotationRep* Display();
   int SetUpModify();
   HRESULT GetValueFrame(QELElderValueFrame& frame);

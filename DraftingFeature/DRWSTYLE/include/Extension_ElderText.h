@@ -24,7 +24,8 @@ class Extension_ElderText : public QELBaseUnknown {
   // QELIElderText, in its order.
   HRESULT Initialize() { return S_OK; }
   int Get_Jele();
-  // Null until the annotation display can draw Elder entities.
+  // A new representation of the entity (the caller's); null for an object that is no
+  // Elder entity.
   QEL2DAnnotationRep* Display();
   int SetPosition(double x, double y);
   int AddBox(int firstWord, int secondWord);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Extension_AnnotationStandardGraphism.h"
+#include "Extension_ElderDisplay.h"
 #include "Extension_ElderText.h"
 #include "QELElderAnnotationEngine.h"
 #include "QELElderDimRecords.h"
@@ -68,7 +69,10 @@ HRESULT Extension_ElderDimension::get_object() {
   return S_OK;
 }
 
-QEL2DAnnotationRep* Extension_ElderDimension::Display() { return nullptr; }
+QEL2DAnnotationRep* Extension_ElderDimension::Display() {
+  QELIAEntity* entity = GetQELIAEntity(GetImpl());
+  return entity ? DisplayElderEntity(GetImpl(), entity->GetJele()) : nullptr;
+}
 
 int Extension_ElderDimension::SetUpModify() {
   int id = MakeActive(), one = 1, zero = 0, error = 0;

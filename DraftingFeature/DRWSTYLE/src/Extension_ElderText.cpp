@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Extension_ElderDisplay.h"
 #include "QELElderAnnotationEngine.h"
 #include "QELElderRoutines.h"
 #include "QELIAEntity.h"
@@ -62,7 +63,10 @@ int Extension_ElderText::Get_Jele() {
   return entity ? entity->GetJele() : 0;
 }
 
-QEL2DAnnotationRep* Extension_ElderText::Display() { return nullptr; }
+QEL2DAnnotationRep* Extension_ElderText::Display() {
+  QELIAEntity* entity = GetQELIAEntity(GetImpl());
+  return entity ? DisplayElderEntity(GetImpl(), entity->GetJele()) : nullptr;
+}
 
 int Extension_ElderText::SetPosition(double x, double y) {
   int header[QELElderTextHeaderWords] = {};

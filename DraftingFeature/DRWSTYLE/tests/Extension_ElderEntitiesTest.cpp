@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "ComputeArcBoundingBox.h"
 #include "DecodeAnndSelection.h"
+#include "QEL2DAnnotationRep.h"
+#include "QEL2DGeometricTextGP.h"
 #include "QELDrwSampleDrawing.h"
 #include "QELElderAnnotationEngine.h"
 #include "QELElderDimRecords.h"
@@ -110,7 +113,41 @@ TEST_F(ElderEntities, EntitiesAreBoundByTheirElderKind) {
   EXPECT_FALSE(QELIElderText_var(dimension));
   EXPECT_NE(dimension->Get_Jele(), text->Get_Jele());
   EXPECT_EQ(Engine::ContainerOf(dimension->Get_Jele()), container);
-  EXPECT_EQ(dimension->Display(), nullptr);
+}
+
+// Each entity is drawn inside a project session, as the engine lays it out: the text
+// shows its characters, the dimension its extension lines, arrows and value.
+TEST_F(ElderEntities, DisplayDrawsTheEntityInsideAProjectSession) {
+  QELIElderText_var text = Text("AB");
+  QELIElderDimension_var dimension = Distance();
+  ASSERT_TRUE(text && dimension);
+  Engine::ClearLog();
+  std::unique_ptr<QEL2DAnnotationRep> textRep(text->Display());
+  ASSERT_TRUE(textRep);
+  ASSERT_EQ(textRep->GetGPCount(QEL2DAnnotationRep::TextKind), 1);
+  auto* characters =
+      dynamic_cast<QEL2DGeometricTextGP*>(textRep->GetGP(QEL2DAnnotationRep::TextKind, 1));
+  ASSERT_NE(characters, nullptr);
+  EXPECT_EQ(characters->GetCharacters(), U"AB");
+  EXPECT_EQ(textRep->GetIdentificator().GetObject(), text->GetImpl());
+  const auto& log = Engine::GetLog();
+  auto at = [&](const char* routine) {
+    for (std::size_t i = 0; i < log.size(); ++i)
+      if (log[i].routine == routine) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(at("BeginPRJSession"), 0);
+  EXPECT_LT(at("BeginPRJSession"), at("v2sco3"));
+  EXPECT_LT(at("v2sco4"), at("EndPRJSession"));
+
+  std::unique_ptr<QEL2DAnnotationRep> dimensionRep(dimension->Display());
+  ASSERT_TRUE(dimensionRep);
+  EXPECT_EQ(dimensionRep->GetGPCount(QEL2DAnnotationRep::TextKind), 1);
+  // The value of this short dimension is wider than its line: the value's frame hides
+  // the whole line and leaves the two extension lines.
+  EXPECT_EQ(dimensionRep->GetGPCount(QEL2DAnnotationRep::CurveKind), 2);
+  EXPECT_EQ(dimensionRep->GetGPCount(QEL2DAnnotationRep::ContourKind), 6);  // two arrow heads
+  EXPECT_EQ(dimensionRep->GetGPCount(QEL2DAnnotationRep::PolygonKind), 2);  // the frame is hidden
 }
 
 TEST_F(ElderEntities, TheDefaultValuePositionLeavesTheOffsetsAsTheyWere) {

@@ -218,3 +218,6 @@ void sConvertFontlibNameToFontName(const char* fontlibName, char* fontName);
 // The object-model object of the entity answering the named interface, one reference
 // added; null when there is none.
 QELBaseUnknown* QELIABindInterface(int* entity, const char* interfaceName, int* one);
+
+// The display side of the engine: current entity, display lists, fonts and symbols.
+#include "QELElderDisplayRoutines.h"

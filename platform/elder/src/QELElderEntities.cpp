@@ -9,6 +9,8 @@
 #include "QELElderAnnotationData.h"
 #include "QELElderAnnotationEngine.h"
 #include "QELElderDimRecords.h"
+#include "QELElderDisplayFixture.h"
+#include "QELElderDisplayState.h"
 #include "QELElderEngineState.h"
 #include "QELElderRoutines.h"
 #include "QELIAModel.h"
@@ -218,7 +220,11 @@ void tcgmrf(int* header, int* frame, int* a, int* b, int* c, int* d, int* f, dou
                  Num(I(f)), Num(D(angle))});
   Entity* e = Failing("tcgmrf") ? nullptr : Text(header);
   if (e) e->frame = I(frame);
-  if (work) *work = e ? 0 : 1;
+  // The angle (radians) rewrites a text's angle, or the angle of a dimension's value.
+  if (e && angle) e->angle = *angle;
+  Entity* dimension = e || Failing("tcgmrf") ? nullptr : Dimension(header);
+  if (dimension && angle) SetDimensionValueAngle(*header, *angle);
+  if (work) *work = e || dimension ? 0 : 1;
 }
 
 void tcgctx(int* header, int*, int*, int*, int* length, const char* text, int*, int* work) {
@@ -459,6 +465,7 @@ void delent(int* entity, int* error) {
   if (error) *error = f ? f : (e && e->kind != 0 ? 0 : 1);
   if (!e || e->kind == 0) return;
   if (Selected().entity == *entity) Selected() = Selection{};
+  ForgetDisplay(*entity);
   // Taken out of the table first: letting go of the object may reach the engine again.
   QELIAEntity* object = e->entity;
   Entities().erase(*entity);
@@ -603,13 +610,15 @@ void tcglct(int* entity, int* kind, double work1[2], double work2[2], double cen
 
 void tcvakg(int* a, int* b, int* code, int* kind, int* second, int* third, int* fourth, int* work) {
   Log("tcvakg", {Num(I(a)), Num(I(b)), Num(I(code))});
-  // A selection code is four decimal words: kind * 1000 + second * 100 + third * 10 + fourth.
+  // A selection code is four decimal words: kind * 1000 + second * 100 + third * 10 + fourth
+  // (a two-digit second word from 10000 on), unless the display fixture answers for it.
   int f = Failing("tcvakg");
-  int c = f ? 0 : std::abs(I(code) % 10000);
-  if (kind) *kind = c / 1000;
-  if (second) *second = c / 100 % 10;
-  if (third) *third = c / 10 % 10;
-  if (fourth) *fourth = c % 10;
+  QELElderCodeAnswer answer =
+      f ? QELElderCodeAnswer{} : QELElderDisplayFixture::GetCodeAnswer(I(code));
+  if (kind) *kind = answer.subPart;
+  if (second) *second = answer.subIndex;
+  if (third) *third = answer.third;
+  if (fourth) *fourth = answer.colour;
   if (work) *work = f;
 }
 

@@ -1,0 +1,29 @@
+// Services of the annotation expert that the dimension display asks: the analysis
+// status of a dimension (which colour state it shows) and whether a dimension may
+// drive its constraint.
+#pragma once
+
+#include "QELIDrwDimDimension.h"
+#include "QELRawColl.h"
+#include "QELVar.h"
+
+// Analysis codes, in the order in which they are looked for.
+enum QELAnnAnalysisCode {
+  QELAnnNotAssociative = 0,
+  QELAnnNotUpToDate = 1,
+  QELAnnFake = 2,
+  QELAnnDriving = 3,
+  QELAnnBroken = 4,
+  QELAnnTrue = 5,
+  QELAnnNoState = 6
+};
+
+// Fills codes with the element's analysis codes. With recompute 0 the codes stored in
+// the element's "StatusAttr" are taken when it has them; otherwise they are computed
+// and stored there (count first, then the codes). Always 0.
+HRESULT GetAnalysisType(const QELBaseUnknown_var& element, QELRawCollint& codes, int recompute);
+
+// 1 when the dimension may drive its constraint: a drawing constraint (same container
+// as the dimension) whose first element is 2D sketch geometry, and whose second is too
+// or is absent; else 0.
+int CanDrive(const QELIDrwDimDimension_var& dimension);

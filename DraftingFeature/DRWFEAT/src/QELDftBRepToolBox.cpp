@@ -5,12 +5,16 @@
 #include <limits>
 
 #include "QELAnn2DGeometry.h"
+#include "QELAnnCircle2D.h"
+#include "QELAnnEllipse2D.h"
+#include "QELAnnLine2D.h"
 #include "QELCell.h"
 #include "QELDrwTolerance.h"
 #include "QELIDrawItem.h"
 #include "QELIGenerSpec.h"
 #include "QELIView.h"
 #include "QELMathBox.h"
+#include "QELMathConstants.h"
 #include "QELMathTransformation.h"
 #include "QELSurface.h"
 
@@ -54,11 +58,18 @@ bool IsFamilyMatch(int requested, int kind) {
   return (requested == 6 && kind >= 2 && kind <= 5) || (requested == 0 && kind >= 1 && kind <= 5);
 }
 
-QELMathPoint2D InPlane(const QELMathPlane& plane, const QELMathPoint& point) {
+QELAnnPoint2D InPlane(const QELMathPlane& plane, const QELMathPoint& point) {
   double u = 0, v = 0;
   plane.GetParams(point, u, v);
-  return QELMathPoint2D(u, v);
+  return QELAnnPoint2D(u, v);
 }
+
+QELAnn2DGeometry Segment(const QELAnnPoint2D& start, const QELAnnPoint2D& end) {
+  return QELAnn2DGeometry(QELAnnLine2D(start, end));
+}
+
+// A face analysed as nothing more precise than a general curve.
+QELAnn2DGeometry AnyCurve() { return QELAnn2DGeometry(QELAnnCurve2D()); }
 
 // Axial limits of a face of revolution, from its origin along its axis.
 void AxialLimits(QELFace* face, int kind, double& start, double& end) {
@@ -97,8 +108,7 @@ double OuterRadius(QELFace* face, int kind) {
 QELAnn2DGeometry EdgeOnPlane(QELFace* face, const FaceWire& wire, const QELMathPlane& plane) {
   QELMathVector trace = wire.axis.Cross(plane.GetNormal().AsVector());
   QELMathBox box;
-  if (FAILED(face->GetBoundingBox(box)) || box.IsEmpty())
-    return QELAnn2DGeometry::MakeOther(QELAnn2DGeometry::Curve);
+  if (FAILED(face->GetBoundingBox(box)) || box.IsEmpty()) return AnyCurve();
   QELMathPoint corners[8];
   box.GetCorners(corners);
   double low = std::numeric_limits<double>::max(), high = -low;
@@ -108,7 +118,17 @@ QELAnn2DGeometry EdgeOnPlane(QELFace* face, const FaceWire& wire, const QELMathP
     if (t < low) low = t, first = p;
     if (t > high) high = t, last = p;
   }
-  return QELAnn2DGeometry::MakeLine(InPlane(plane, first), InPlane(plane, last));
+  return Segment(InPlane(plane, first), InPlane(plane, last));
+}
+
+// The outer circle of a face of revolution seen obliquely: an ellipse whose major axis
+// runs across the projected axis and whose minor radius shrinks with the axis's slant.
+QELAnn2DGeometry Oblique(const FaceWire& wire, const QELMathPlane& plane, double radius) {
+  const QELMathVector2D axis(wire.axis.Dot(plane.GetFirstDirection().AsVector()),
+                             wire.axis.Dot(plane.GetSecondDirection().AsVector()));
+  const double slant = std::fabs(wire.axis.Dot(plane.GetNormal().AsVector())) / wire.axis.Norm();
+  return QELAnn2DGeometry(QELAnnEllipse2D(InPlane(plane, wire.origin), radius, radius * slant,
+                                          QELMathDirection2D(-axis.GetY(), axis.GetX())));
 }
 
 // The face as seen in the plane: end-on faces of revolution (and spheres from any
@@ -117,15 +137,16 @@ QELAnn2DGeometry EdgeOnPlane(QELFace* face, const FaceWire& wire, const QELMathP
 QELAnn2DGeometry Project(QELFace* face, const FaceWire& wire, const QELMathPlane& plane,
                          QELAnnViewing viewing) {
   if (wire.kind == 1)
-    return viewing == QELAnnViewing1 ? EdgeOnPlane(face, wire, plane)
-                                     : QELAnn2DGeometry::MakeOther(QELAnn2DGeometry::Curve);
+    return viewing == QELAnnViewing1 ? EdgeOnPlane(face, wire, plane) : AnyCurve();
+  const double radius = OuterRadius(face, wire.kind);
   if (wire.kind == 4 || viewing == QELAnnViewing0)
-    return QELAnn2DGeometry::MakeCircle(InPlane(plane, wire.origin), OuterRadius(face, wire.kind));
-  if (viewing == QELAnnViewing2) return QELAnn2DGeometry::MakeOther(QELAnn2DGeometry::Ellipse);
+    return QELAnn2DGeometry(
+        QELAnnCircle2D(InPlane(plane, wire.origin), QELMathVector2D(radius, 0.0), 2.0 * QELPI));
+  if (viewing == QELAnnViewing2) return Oblique(wire, plane, radius);
   double start = 0, end = 0;
   AxialLimits(face, wire.kind, start, end);
-  return QELAnn2DGeometry::MakeLine(InPlane(plane, wire.origin + wire.axis * start),
-                                    InPlane(plane, wire.origin + wire.axis * end));
+  return Segment(InPlane(plane, wire.origin + wire.axis * start),
+                 InPlane(plane, wire.origin + wire.axis * end));
 }
 
 }  // namespace

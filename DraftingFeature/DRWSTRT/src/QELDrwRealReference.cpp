@@ -37,10 +37,9 @@ QELCell_var FaceSeenAsLineOrCircle(QELIDrawEdge* edge, const QELIView_var& view)
     QELAnn2DGeometry* analysed = nullptr;
     QELDftBRepToolBox::CheckOrientation(face, view, nullptr, viewing, surfaceType, analysed);
     std::unique_ptr<QELAnn2DGeometry> geometry(analysed);
-    int kind = 0;
-    if (geometry && SUCCEEDED(geometry->GetGeometryType(kind)) &&
-        (kind == QELAnn2DGeometry::Line || kind == QELAnn2DGeometry::Circle))
-      return QELCell_var(face);
+    QELAnn2DType kind = QELAnn2DNone;
+    if (geometry) geometry->GetGeometryType(kind);
+    if (kind == QELAnn2DLine || kind == QELAnn2DCircle) return QELCell_var(face);
   }
   return {};
 }

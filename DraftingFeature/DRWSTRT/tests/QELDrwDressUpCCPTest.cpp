@@ -3,6 +3,7 @@
 // objects take part, and the connectors they point through.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -11,6 +12,9 @@
 #include "LifeCycleObject.h"
 #include "QELAnn2DGeometry.h"
 #include "QELAnnAssociativity.h"
+#include "QELAnnCircle2D.h"
+#include "QELAnnEllipse2D.h"
+#include "QELAnnLine2D.h"
 #include "QELCatalog.h"
 #include "QELDftBRepToolBox.h"
 #include "QELDocument.h"
@@ -274,22 +278,20 @@ struct OrientationCase {
   const QELMathPlane* plane;
   QELAnnViewing viewing;
   int kind;
-  int result, kindOut, viewingOut, geometry;
+  int result, kindOut, viewingOut;
+  QELAnn2DType geometry;
 };
 
 const OrientationCase OrientationCases[] = {
     {"cylinder end-on, any revolution", true, &FrontPlane, QELAnnViewing0, 6, 0, 2, 0,
-     QELAnn2DGeometry::Circle},
+     QELAnn2DCircle},
     {"cylinder end-on, asked side-on", true, &FrontPlane, QELAnnViewing1, 2, 1, 2, 0,
-     QELAnn2DGeometry::Circle},
-    {"cylinder side-on", true, &SidePlane, QELAnnViewing1, 6, 0, 2, 1, QELAnn2DGeometry::Line},
-    {"cylinder oblique", true, &ObliquePlane, QELAnnViewing1, 2, 1, 2, 2,
-     QELAnn2DGeometry::Ellipse},
-    {"plane asked as cylinder", false, &FrontPlane, QELAnnViewing0, 2, 1, 1, 0,
-     QELAnn2DGeometry::Curve},
-    {"plane is no revolution", false, &FrontPlane, QELAnnViewing0, 6, 1, 1, 0,
-     QELAnn2DGeometry::Curve},
-    {"plane edge-on, any", false, &SidePlane, QELAnnViewing1, 0, 0, 1, 1, QELAnn2DGeometry::Line},
+     QELAnn2DCircle},
+    {"cylinder side-on", true, &SidePlane, QELAnnViewing1, 6, 0, 2, 1, QELAnn2DLine},
+    {"cylinder oblique", true, &ObliquePlane, QELAnnViewing1, 2, 1, 2, 2, QELAnn2DEllipse},
+    {"plane asked as cylinder", false, &FrontPlane, QELAnnViewing0, 2, 1, 1, 0, QELAnn2DCurve},
+    {"plane is no revolution", false, &FrontPlane, QELAnnViewing0, 6, 1, 1, 0, QELAnn2DCurve},
+    {"plane edge-on, any", false, &SidePlane, QELAnnViewing1, 0, 0, 1, 1, QELAnn2DLine},
 };
 
 TEST_F(DrwDressUpCCPTest, CheckOrientationTellsKindViewingAndProjection) {
@@ -305,7 +307,7 @@ TEST_F(DrwDressUpCCPTest, CheckOrientationTellsKindViewingAndProjection) {
     std::unique_ptr<QELAnn2DGeometry> geometry(raw);
     EXPECT_EQ(kind, c.kindOut);
     EXPECT_EQ(viewing, c.viewingOut);
-    int type = 0;
+    QELAnn2DType type = QELAnn2DNone;
     ASSERT_TRUE(geometry);
     geometry->GetGeometryType(type);
     EXPECT_EQ(type, c.geometry);
@@ -318,22 +320,33 @@ TEST_F(DrwDressUpCCPTest, ProjectionsLieInTheViewPlane) {
   QELAnn2DGeometry* raw = nullptr;
   QELDftBRepToolBox::CheckOrientation(_cylinder, View(FrontPlane), nullptr, viewing, kind, raw);
   std::unique_ptr<QELAnn2DGeometry> circle(raw);
-  QELMathPoint2D centre(-1, -1), start, end;
-  double radius = 0;
-  ASSERT_EQ(circle->GetCircle(centre, radius), S_OK);
-  EXPECT_NEAR(radius, 10, 1e-9);
-  EXPECT_NEAR(centre.DistanceTo(QELMathPoint2D(0, 0)), 0, 1e-9);
+  std::unique_ptr<QELAnnCircle2D> seenEndOn(circle->AsCircle());
+  ASSERT_TRUE(seenEndOn);
+  EXPECT_NEAR(seenEndOn->GetRadius(), 10, 1e-9);
+  EXPECT_NEAR(seenEndOn->GetCenter().DistanceTo(QELAnnPoint2D(0, 0)), 0, 1e-9);
+  EXPECT_TRUE(seenEndOn->IsClosed());
 
   // Side-on, the axis limited to the face; the disc edge-on spans its diameter.
   QELDftBRepToolBox::CheckOrientation(_cylinder, View(SidePlane), nullptr, viewing, kind, raw);
   std::unique_ptr<QELAnn2DGeometry> axis(raw);
-  ASSERT_EQ(axis->GetLine(start, end), S_OK);
-  EXPECT_NEAR(start.DistanceTo(end), 20, 1e-6);
-  EXPECT_NEAR(start.GetX(), 0, 1e-9);
+  std::unique_ptr<QELAnnLine2D> axisLine(axis->AsLine());
+  ASSERT_TRUE(axisLine);
+  EXPECT_NEAR(axisLine->GetStartPoint().DistanceTo(axisLine->GetEndPoint()), 20, 1e-6);
+  EXPECT_NEAR(axisLine->GetStartPoint().AsPoint().GetX(), 0, 1e-9);
   QELDftBRepToolBox::CheckOrientation(_disc, View(SidePlane), nullptr, viewing, kind, raw);
   std::unique_ptr<QELAnn2DGeometry> trace(raw);
-  ASSERT_EQ(trace->GetLine(start, end), S_OK);
-  EXPECT_NEAR(start.DistanceTo(end), 20, 1e-6);
+  std::unique_ptr<QELAnnLine2D> traceLine(trace->AsLine());
+  ASSERT_TRUE(traceLine);
+  EXPECT_NEAR(traceLine->GetStartPoint().DistanceTo(traceLine->GetEndPoint()), 20, 1e-6);
+
+  // Seen obliquely, the outer circle is an ellipse across the projected axis.
+  QELDftBRepToolBox::CheckOrientation(_cylinder, View(ObliquePlane), nullptr, viewing, kind, raw);
+  std::unique_ptr<QELAnn2DGeometry> oblique(raw);
+  std::unique_ptr<QELAnnEllipse2D> ellipse(oblique->AsEllipse());
+  ASSERT_TRUE(ellipse);
+  EXPECT_NEAR(ellipse->GetMajorRadius(), 10, 1e-9);
+  EXPECT_NEAR(ellipse->GetMinorRadius(), 10 * std::sqrt(0.5), 1e-9);
+  EXPECT_NEAR(std::fabs(ellipse->GetMajorAxis().GetX()), 1, 1e-9);
 }
 
 TEST_F(DrwDressUpCCPTest, AssemblyTransformationTurnsTheViewIntoThePartFrame) {

@@ -13,6 +13,7 @@
 #include "QELListVal.h"
 #include "QELUnicodeString.h"
 
+class QELDrwCpxText2DBagRep;
 class QELDrwTextGroup;
 class QELListPtrQELDrwTextGroup;
 class QELMathTransformation2D;
@@ -89,6 +90,13 @@ class QELDrwText : public QELDrwAnnotationComponent {
   void ComputeTextBox(double& xmin, double& xmax, double& ymin, double& ymax, int mode,
                       QELMathTransformation2D*& transformation);
 
+  // Leaders attach around the box the text's display gives, by the shape of its frame:
+  // the points in the view (kind 1 each) when the display places the text, else in the
+  // text's frame; each leaves its anchor point along its stub.
+  HRESULT GetLeaderAnchorPoints(QELListPtr<QELMathPoint2D>& points, QELRawCollint& kinds) override;
+  HRESULT GetAnchorLeaderDirections(QELRawColldouble& deltas,
+                                    QELListPtr<QELMathVector2D>& directions) override;
+
  private:
   // The groups, parsed when there are none yet.
   QELListPtrQELDrwTextGroup& Groups();
@@ -97,8 +105,15 @@ class QELDrwText : public QELDrwAnnotationComponent {
   // Encodes the groups and stores the string, keeping them as the cache.
   void StoreGroups();
   void DropCache();
+  // The frame code of the text's global frame; 0 without frame.
+  int LeaderFrameType();
   // Tells the text's listeners that it changed.
   void SendModify();
+  // The text box of a layout made for the call (ComputeTextBox mode 0).
+  void LayoutTextBox(double& xmin, double& xmax, double& ymin, double& ymax);
+  // The box of the leader attachment corners of the display object (mode 2).
+  void LeaderBox(const QELDrwCpxText2DBagRep& bag, double& xmin, double& xmax, double& ymin,
+                 double& ymax);
 
   std::unique_ptr<QELListPtrQELDrwTextGroup> _groups;
 };

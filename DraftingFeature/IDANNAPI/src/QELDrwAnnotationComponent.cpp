@@ -1,6 +1,7 @@
 #include "QELDrwAnnotationComponent.h"
 
 #include "LifeCycleObject.h"
+#include "QEL2DAnnotationRep.h"
 #include "QELDrwElderEntityRemoval.h"
 #include "QELDrwFeatureAttr.h"
 #include "QELDrwIdAnnApiTrace.h"
@@ -45,6 +46,13 @@ QELBaseUnknown_var ElderEntity(QELBaseUnknown* feature) {
   return Attr::GetExternal(feature, Keys::GetKeyDrwAnnotationComponentJeleElderElt);
 }
 
+// Made for the annotation's object in the drafting context, without placement, and
+// deleted again: the engine lays the entity out on the way.
+void LayOutElderEntity(QELBaseUnknown* feature, int entity) {
+  QEL2DAnnotationRep rep(QELModelIdentificator(feature), entity,
+                         QEL2DAnnotationRep::DraftingVisuContext);
+}
+
 }  // namespace
 
 int QELDrwAnnotationComponent::ReservedQuery() { return 0; }
@@ -86,10 +94,16 @@ HRESULT QELDrwAnnotationComponent::GetTextBox(QELMathPoint2D& p1, QELMathPoint2D
                                               QELMathPoint2D& p3, QELMathPoint2D& p4) {
   for (QELMathPoint2D* p : {&p1, &p2, &p3, &p4}) p->SetCoord(0., 0.);
   QELBaseUnknown_var entity = ElderEntity(GetImpl());
-  // The Elder engine lays the entity out when asked for its box.
-  if (QELIElderText_var text(entity); text) return text->GetTextBox(p1, p2, p3, p4);
-  if (QELIElderDimension_var dimension(entity); dimension)
+  // The engine's box is that of the entity's last layout: a representation made and
+  // dropped at once lays the entity out first.
+  if (QELIElderText_var text(entity); text) {
+    LayOutElderEntity(GetImpl(), text->Get_Jele());
+    return text->GetTextBox(p1, p2, p3, p4);
+  }
+  if (QELIElderDimension_var dimension(entity); dimension) {
+    LayOutElderEntity(GetImpl(), dimension->Get_Jele());
     return dimension->GetTextBox(p1, p2, p3, p4);
+  }
   IdAnnApiTrace().TraPrint(
       "QELDrwAnnotationComponent::GetTextBox ERREUR IL FAUT SURCHARGER CETTE FONCTION\n");
   IdAnnApiTrace().TraPrint("QELDrwAnnotationComponent::GetTextBox Je renvoie 000000\n");

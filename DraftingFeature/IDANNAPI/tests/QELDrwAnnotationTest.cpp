@@ -477,6 +477,28 @@ TEST_F(AnnotationLeaders, AnchorPointOutsideTheListIsTheOrigin) {
             "[IDANNAPI] QELDrwAnnotationComponent::GetTextBox Je renvoie 000000\n");
 }
 
+// The engine's box is that of the entity's last layout: the annotation has the entity
+// laid out (a display of it made and dropped) before it asks for the box.
+TEST_F(AnnotationTest, TextBoxOfAnElderTextIsAskedAfterItsLayout) {
+  QELIDrwAnnotationComponent_var component = Component();
+  const int entity = LinkElderText(component);
+  ASSERT_NE(entity, 0);
+  QELElderAnnotationEngine::ClearLog();
+  QELMathPoint2D p1, p2, p3, p4;
+  EXPECT_EQ(component->GetTextBox(p1, p2, p3, p4), S_OK);
+  EXPECT_NE(p1, p3);
+  int madeCurrent = -1, boxAsked = -1, position = 0;
+  for (const QELElderAnnotationEngine::Call& call : QELElderAnnotationEngine::GetLog()) {
+    if (call.routine == "v2sco3" && !call.arguments.empty() &&
+        call.arguments[0] == std::to_string(entity) && madeCurrent < 0)
+      madeCurrent = position;
+    if (call.routine == "gygenc") boxAsked = position;
+    ++position;
+  }
+  EXPECT_GE(madeCurrent, 0);
+  EXPECT_GT(boxAsked, madeCurrent);
+}
+
 // An Elder text linked to the annotation: its anchor points are the annotation's, one
 // more per leader handed to it; an index past them answers the origin.
 TEST_F(AnnotationLeaders, AnchorPointsComeFromTheElderText) {

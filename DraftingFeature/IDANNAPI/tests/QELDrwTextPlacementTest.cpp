@@ -10,6 +10,7 @@
 #include "QELDocument.h"
 #include "QELDrwFactoryTest.h"
 #include "QELDrwSession.h"
+#include "QELDrwText.h"
 #include "QELDrwTextFactory.h"
 #include "QELDrwTextNotifications.h"
 #include "QELDrwTextUtilities.h"
@@ -20,9 +21,14 @@
 #include "QELIMove2D.h"
 #include "QELMathTransformation2D.h"
 #include "QELMathVector2D.h"
+#include "QELSpecObjectExt.h"
 #include "QELISpecAttrAccess.h"
 #include "QELISpecAttrKey.h"
 #include "QELTrace.h"
+#include "QELMathPoint2D.h"
+#include "QELTextFactory.h"
+#include "QELIDrwEltWithLeader.h"
+#include "QELIDrwAnnFrame.h"
 
 namespace {
 
@@ -216,4 +222,103 @@ TEST_F(TextPlacementTest, ListForMoveKeepsOnlyTheLeadingAnnotations) {
   }
 }
 
+// The box is that of the text's display object: in the text's frame, and through the
+// display object's placement in the view. A layout made for the call (mode 0) measures the
+// same characters.
+TEST_F(TextPlacementTest, TextBoxIsThatOfTheLaidOutText) {
+  QELIDrwText_var text = Text(30., 40.);
+  ASSERT_TRUE(text);
+  text->SetString("Box of a text", 0, 0);
+  QELMathPoint2D p1, p2, p3, p4;
+  EXPECT_EQ(text->GetTextBox(p1, p2, p3, p4), S_OK);
+  // Anchored by its top-left corner (anchor 1) at its position.
+  EXPECT_NEAR(p3.GetX(), 30., 1e-4);
+  EXPECT_NEAR(p3.GetY(), 40., 1e-4);
+  EXPECT_GT(p2.GetX(), p1.GetX());
+  EXPECT_GT(p3.GetY(), p1.GetY());
+
+  auto* impl = QELSpecObjectExt::ExtensionOf<QELDrwText>(text, IID_QELIDrwText);
+  ASSERT_TRUE(impl);
+  double box[3][4] = {};
+  for (int mode : {0, 1, 2}) {
+    QELMathTransformation2D* transformation = nullptr;
+    impl->ComputeTextBox(box[mode][0], box[mode][1], box[mode][2], box[mode][3], mode,
+                         transformation);
+    EXPECT_EQ(transformation != nullptr, mode != 0) << mode;
+    delete transformation;
+  }
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(box[0][k], box[1][k], 1e-4) << k;
+  EXPECT_GT(box[1][1] - box[1][0], 0.);
+  // Leaders of an unframed one-line text attach at its bottom, from end to end.
+  EXPECT_NEAR(box[2][0], box[1][0], 1e-4);
+  EXPECT_NEAR(box[2][1], box[1][1], 1e-4);
+  EXPECT_NEAR(box[2][2], box[1][2], 1e-4);
+  EXPECT_NEAR(box[2][3], box[1][2], 1e-4);
+}
+
 }  // namespace
+
+// Leaders attach around the laid-out text: the whole set of its frame's shape, or only
+// its two base anchors while the text follows the leader standard; the anchors come in
+// view coordinates, one kind 1 each.
+TEST_F(TextPlacementTest, LeaderAnchorsFollowTheFrameShapeAndTheLeaderStandard) {
+  const struct {
+    int frameType, leaderStd, anchors;
+  } cases[] = {{0, 1, 2}, {1, 1, 2}, {1, 0, 8}, {6, 0, 6}};
+  for (const auto& c : cases) {
+    QELIDrwText_var text = Text(50., 50.);
+    ASSERT_EQ(text->SetString(QELUnicodeString("Anchor"), 0, 0), 0);
+    if (c.frameType) {
+      QELIDrwAnnFrame_var frame = QELTextFactory::CreateFrame(container);
+      ASSERT_EQ(frame->SetFrameType(c.frameType), S_OK);
+      text->SetGlobalframe(frame);
+    }
+    SetInt(text, "LeaderStd", c.leaderStd);
+    QELListPtr<QELMathPoint2D> points;
+    QELRawCollint kinds;
+    ASSERT_EQ(QELIDrwEltWithLeader_var(text)->GetLeaderAnchorPoints(points, kinds), S_OK);
+    EXPECT_EQ(points.Size(), c.anchors) << c.frameType << "/" << c.leaderStd;
+    EXPECT_EQ(kinds.Size(), c.anchors);
+    for (int i = 1; i <= points.Size(); ++i) {
+      EXPECT_NEAR(points[i]->GetX(), 50., 60.);  // around the text, in the view
+      delete points[i];
+    }
+  }
+}
+
+// A text without stub lengths leaves its two sides by 3 mm; with lengths, each anchor of
+// its frame's shape leaves along its own direction.
+TEST_F(TextPlacementTest, StubsOfATextFollowItsFrameShape) {
+  QELIDrwText_var text = Text(0., 0.);
+  QELIDrwEltWithLeader_var leaders(text);
+  QELRawColldouble lengths;
+  QELListPtr<QELMathVector2D> directions;
+  ASSERT_EQ(leaders->GetAnchorLeaderDirections(lengths, directions), S_OK);
+  ASSERT_EQ(lengths.Size(), 2);
+  EXPECT_EQ(lengths[1], 3.);
+  ASSERT_EQ(directions.Size(), 2);
+  EXPECT_EQ(directions[1]->GetX(), -1.);
+  EXPECT_EQ(directions[2]->GetX(), 1.);
+  for (int i = 1; i <= directions.Size(); ++i) delete directions[i];
+
+  const struct {
+    int frameType, lengths, directions;
+  } cases[] = {{1, 8, 8}, {6, 6, 6}, {3, 8, 8}, {10, 8, 0}, {0, 8, 2}};
+  for (const auto& c : cases) {
+    QELIDrwText_var framed = Text(0., 0.);
+    if (c.frameType) {
+      QELIDrwAnnFrame_var frame = QELTextFactory::CreateFrame(container);
+      frame->SetFrameType(c.frameType);
+      framed->SetGlobalframe(frame);
+    }
+    QELISpecAttrAccess_var access(framed);
+    QELISpecAttrKey_var key(access->GetAttrKey("AnchorLeaderDelta"), QELAdopt);
+    for (int i = 1; i <= c.lengths; ++i) access->SetDouble(key, 2. + i, 0);
+    QELRawColldouble stubLengths;
+    QELListPtr<QELMathVector2D> stubDirections;
+    QELIDrwEltWithLeader_var(framed)->GetAnchorLeaderDirections(stubLengths, stubDirections);
+    EXPECT_EQ(stubLengths.Size(), c.lengths) << c.frameType;
+    EXPECT_EQ(stubDirections.Size(), c.directions) << c.frameType;
+    for (int i = 1; i <= stubDirections.Size(); ++i) delete stubDirections[i];
+  }
+}

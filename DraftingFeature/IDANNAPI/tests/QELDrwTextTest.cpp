@@ -84,10 +84,14 @@ TEST_F(ComplexTextTest, NewTextHoldsNoStringAndShowsNothing) {
   EXPECT_EQ(text->GetEncodedString(kept), 1);
   EXPECT_EQ(kept, QELUnicodeString("kept"));
   EXPECT_EQ(Shown(text), QELUnicodeString());
-  // Its box waits for its display object: four times the origin.
-  QELMathPoint2D corners[4] = {{1., 1.}, {1., 1.}, {1., 1.}, {1., 1.}};
+  // An empty text is laid out as one blank, hung by its top-left corner at the origin.
+  QELMathPoint2D corners[4];
   EXPECT_EQ(text->GetTextBox(corners[0], corners[1], corners[2], corners[3]), S_OK);
-  for (const QELMathPoint2D& corner : corners) EXPECT_EQ(corner, QELMathPoint2D(0., 0.));
+  EXPECT_NEAR(corners[2].GetX(), 0., 1e-6);
+  EXPECT_NEAR(corners[2].GetY(), 0., 1e-6);
+  EXPECT_GT(corners[1].GetX(), corners[0].GetX());
+  EXPECT_LT(corners[1].GetX() - corners[0].GetX(), 5.);  // a blank, in the font's own spacing
+  EXPECT_LT(corners[0].GetY(), corners[2].GetY());
 }
 
 // An edit stores the encoded string; a string stored from outside replaces the groups.
@@ -200,9 +204,15 @@ TEST_F(ComplexTextTest, WrappingModesAndWidths) {
   EXPECT_EQ(text->GetWrappingMode(mode), S_OK);
   EXPECT_EQ(mode, 1);
   EXPECT_EQ(text->SetWrapping(7, 40.), 1);
-  // Mode 2 freezes the laid-out width; without a layout there is none to freeze.
+  // Mode 2 freezes the laid-out width (kept negative), whatever width is given.
   EXPECT_EQ(text->SetWrapping(2, 5.), S_OK);
-  EXPECT_EQ(RealAt(text, "WrappingWidth"), 40.);
+  const double frozen = -RealAt(text, "WrappingWidth");
+  EXPECT_GT(frozen, 5.);
+  EXPECT_EQ(text->GetWrappingMode(mode), S_OK);
+  EXPECT_EQ(mode, 2);
+  QELIDrwText_var longer = Text("wrap me, and me too");
+  EXPECT_EQ(longer->SetWrapping(2, 0.), S_OK);
+  EXPECT_GT(-RealAt(longer, "WrappingWidth"), frozen);
   SetReal(text, "WrappingWidth", -12.5);
   EXPECT_EQ(text->GetWrappingMode(mode), S_OK);
   EXPECT_EQ(mode, 2);

@@ -2,6 +2,7 @@
 // symbol there, and, on a text's leader, the anchor point and stub it attaches by.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -9,11 +10,14 @@
 
 #include "QEL2DArrowSymbolGP.h"
 #include "QEL2DSymbolGP.h"
+#include "QELDrwFactoryStandIns.h"
 #include "QELDrwFactoryTest.h"
 #include "QELDrwLeaderRep.h"
 #include "QELDrwRepTestSupport.h"
 #include "QELDrwServices.h"
 #include "QELDrwTextFactory.h"
+#include "QELIDrwAnnFrame.h"
+#include "QELIDrwAnnotationComponent.h"
 #include "QELIDrwEltWithLeader.h"
 #include "QELIDrwLeader.h"
 #include "QELILineicGraphicProperties.h"
@@ -204,8 +208,8 @@ class TextLeaderRep : public DrwFactoryTest {
     QELIDrwLeader_var leader = Leader();
     PointList points;
     points.list = leader->GetPoints();
-    int anchor = 0, fixed = 0;
-    leader->GetAnchorPoint(anchor, fixed);
+    // As the text's display hands it over: the anchor the leader keeps, 0 for the nearest.
+    const int anchor = std::abs(leader->GetAnchorPoint());
     QELLineicGraphicAttribut style;
     EXPECT_EQ(QELILineicGraphicProperties_var(leader)->MigrateToVisProperties(style), S_OK);
     const int standard =
@@ -252,19 +256,19 @@ TEST_F(TextLeaderRep, LeaderOfATextAttachesToTheNearestAnchorPoint) {
        0,
        {{"QEL2DPolylineGP", {0, 0, 20, 6, 30, 10}}, arrow},
        {0, 30, 0, 10}},
-      {"unframed ISO: stub along the base line",
+      {"unframed ISO: stub along the base line and 3 mm beyond it",
        "ISO",
        0,
        0,
        0,
-       {{"QEL2DPolylineGP", {10, 0, 20, 6, 30, 10}}, arrow, {"QEL2DLineGP", {10, 0, 0, 0}}},
+       {{"QEL2DPolylineGP", {13, 0, 20, 6, 30, 10}}, arrow, {"QEL2DLineGP", {13, 0, 0, 0}}},
        {0, 30, 0, 10}},
-      {"unframed ANSI: beside the middle line",
+      {"unframed ANSI: beside the middle line, left along the text's 3 mm stub",
        "ANSI",
        0,
        0,
        0,
-       {{"QEL2DPolylineGP", {12, 2, 20, 6, 30, 10}}, arrow},
+       {{"QEL2DPolylineGP", {15, 2, 20, 6, 30, 10}}, arrow, {"QEL2DLineGP", {15, 2, 12, 2}}},
        {12, 30, 2, 10}},
       {"leader ending on a symbol",
        "ANSI",
@@ -279,7 +283,16 @@ TEST_F(TextLeaderRep, LeaderOfATextAttachesToTheNearestAnchorPoint) {
     MakeText();
     DRW_SET_STANDARD(QELBaseUnknown_var(text), QELUnicodeString(c.standard));
     AddPoints({{30, 10}, {20, 6}});
+    if (c.frameType) {
+      QELIDrwAnnFrame_var frame = QELTextFactory::CreateFrame(container);
+      ASSERT_TRUE(frame);
+      ASSERT_EQ(frame->SetFrameType(c.frameType), S_OK);
+      QELIDrwAnnotationComponent_var(text)->SetGlobalframe(frame);
+    }
     if (c.anchor) {
+      // A text that follows the leader standard offers only its two base anchors; the
+      // leader keeps one of the whole set when the text does not.
+      drw_fact_test::SetInt(QELBaseUnknown_var(text), "LeaderStd", 0);
       ASSERT_EQ(Leader()->SetAnchorPoint(c.anchor), S_OK);
     }
     if (c.symbolType) {

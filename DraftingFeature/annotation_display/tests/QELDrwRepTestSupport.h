@@ -78,7 +78,13 @@ inline void ExpectValuesNear(const std::vector<double>& actual, const std::vecto
 inline void ExpectPrimitives(const QEL2DCustomRep& rep, const std::vector<RepPrimitive>& expected,
                              const std::string& label) {
   const std::vector<RepPrimitive> actual = PrimitivesOf(rep);
-  ASSERT_EQ(actual.size(), expected.size()) << label;
+  std::string shown;
+  for (const RepPrimitive& p : actual) {
+    shown += p.kind + std::string(":");
+    for (double v : p.values) shown += " " + std::to_string(v);
+    shown += "; ";
+  }
+  ASSERT_EQ(actual.size(), expected.size()) << label << " got " << shown;
   for (size_t i = 0; i < actual.size(); ++i) {
     EXPECT_EQ(actual[i].kind, expected[i].kind) << label << ", primitive " << i + 1;
     ExpectValuesNear(actual[i].values, expected[i].values,

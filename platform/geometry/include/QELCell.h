@@ -42,6 +42,9 @@ class QELCell : public QELTopObject {
   int BelongsTo(const QELBody* body) const;
   // 1 when other stands for the same underlying shape (orientation ignored).
   int IsSameShape(const QELCell* other) const;
+  // The geometry the cell lies on: an edge's curve, a face's surface (owned by the
+  // factory, no reference added); null for vertices, volumes and cells without one.
+  QELGeometry* GetGeometry() const;
 
   struct Impl;
   Impl* GetImplData() const { return _data; }

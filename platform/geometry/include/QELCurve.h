@@ -1,6 +1,6 @@
 // 3D curves of the geometry stand-in. A curve is parametrized and limited; its
-// canonical kind is its class: QELLine, QELCircle, QELEllipse, or QELCurve for any
-// other (splines, offsets, intersections).
+// canonical kind is its class: QELLine, QELCircle, QELEllipse, QELConic for another
+// conic, or QELCurve for any other (splines, offsets, intersections).
 #pragma once
 
 #include "QELGeometry.h"
@@ -54,9 +54,17 @@ class QELLine : public QELCurve {
   using QELCurve::QELCurve;
 };
 
+// A conic: the common kind of circles and ellipses; a parabola or a hyperbola is a
+// conic of no further kind.
+class QELConic : public QELCurve {
+  QEL_DECLARE_CLASS
+ public:
+  using QELCurve::QELCurve;
+};
+
 // A circle or arc; the angles are measured from the plane's first direction about its
 // normal, and equal the curve's parameters.
-class QELCircle : public QELCurve {
+class QELCircle : public QELConic {
   QEL_DECLARE_CLASS
  public:
   QELMathPlane GetPlane() const;  // origin at the centre
@@ -66,11 +74,11 @@ class QELCircle : public QELCurve {
   double GetEndAngle() const;
 
  public:
-  using QELCurve::QELCurve;
+  using QELConic::QELConic;
 };
 
 // An ellipse or elliptic arc; the plane's first direction is the major axis.
-class QELEllipse : public QELCurve {
+class QELEllipse : public QELConic {
   QEL_DECLARE_CLASS
  public:
   QELMathPlane GetPlane() const;
@@ -81,5 +89,5 @@ class QELEllipse : public QELCurve {
   double GetEndAngle() const;
 
  public:
-  using QELCurve::QELCurve;
+  using QELConic::QELConic;
 };

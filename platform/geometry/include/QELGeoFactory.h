@@ -28,6 +28,8 @@ class QELPEllipse;
 class QELPSpline;
 class QELBody;
 class QELVertex;
+class QELPoint;
+class QELMathDirection;
 class QELMathTransformation;
 
 // The class identifier callers ask a geometry container for.
@@ -63,6 +65,10 @@ class QELGeoFactory : public QELBaseUnknown {
   // Circle in plane (centre at the plane's origin), angles from its first direction.
   QELCircle* CreateCircle(const QELMathPlane& plane, double radius, double startAngle,
                           double endAngle);
+  // An interpolating 3D spline through points (at least two distinct); null otherwise.
+  QELCurve* CreateSpline(const std::vector<QELMathPoint>& points);
+  // A point of its own, owned by the factory like any curve.
+  QELPoint* CreateCartesianPoint(const QELMathPoint& point);
   QELEllipse* CreateEllipse(const QELMathPlane& plane, double majorRadius, double minorRadius,
                             double startAngle, double endAngle);
   // Surfaces. The plane's parametrization is P(u, v) = O + u·U + v·V.
@@ -92,6 +98,17 @@ class QELGeoFactory : public QELBaseUnknown {
   // Solids made in code (tests, samples, tools): one-solid bodies.
   QELBody* CreateBox(const QELMathPoint& corner, double dx, double dy, double dz);
   QELBody* CreateCylinderBody(const QELMathPlane& base, double radius, double height);
+  // A cone frustum on base (axis its normal): radius at the base, radius at height
+  // (either may be 0, not both).
+  QELBody* CreateConeBody(const QELMathPlane& base, double baseRadius, double topRadius,
+                          double height);
+  QELBody* CreateSphereBody(const QELMathPoint& center, double radius);
+  // A torus about the normal of plane through its origin.
+  QELBody* CreateTorusBody(const QELMathPlane& plane, double majorRadius, double minorRadius);
+  // The body swept by revolving a curve about an axis by angle (radians, in ]0, 2pi]):
+  // a skin of the faces the curve sweeps.
+  QELBody* CreateRevolutionBody(QELCurve* profile, const QELMathPoint& axisOrigin,
+                                const QELMathDirection& axisDirection, double angle);
 
   struct Impl;
   Impl* GetImplData() const { return _data; }

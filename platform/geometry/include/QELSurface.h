@@ -1,5 +1,7 @@
 // Surfaces of the geometry stand-in. The canonical kind is the class: QELPlane,
-// QELCylinder, QELCone, QELSphere, QELTorus, or QELSurface for any other.
+// QELCylinder, QELCone, QELSphere, QELTorus, QELRevolutionSurface for any other
+// surface swept by revolving a curve (the kind those four share), or QELSurface for any
+// other.
 #pragma once
 
 #include "QELGeometry.h"
@@ -19,6 +21,10 @@ class QELSurface : public QELGeometry {
   QELMathVector EvalNormal(double u, double v) const;
   // Parameters of the point of the surface nearest to point.
   void GetParams(const QELMathPoint& point, double& u, double& v) const;
+  // The surface this one is built on: the basis of an offset surface (made once in the
+  // same factory, which owns it), the surface itself for any other. Null when the basis
+  // cannot be made (a factory gone).
+  QELSurface* GetUnderlyingSurface() const;
 
   struct Impl;
   Impl* GetImplData() const { return _data; }
@@ -54,7 +60,17 @@ class QELPlane : public QELSurface {
   using QELSurface::QELSurface;
 };
 
-class QELCylinder : public QELSurface {
+// A surface of revolution: its axis system's third direction is the axis.
+class QELRevolutionSurface : public QELSurface {
+  QEL_DECLARE_CLASS
+ public:
+  QELAxis GetAxis() const;
+
+ public:
+  using QELSurface::QELSurface;
+};
+
+class QELCylinder : public QELRevolutionSurface {
   QEL_DECLARE_CLASS
  public:
   QELAxis GetAxis() const;
@@ -63,10 +79,10 @@ class QELCylinder : public QELSurface {
   void GetHeightLimits(double& start, double& end) const;
 
  public:
-  using QELSurface::QELSurface;
+  using QELRevolutionSurface::QELRevolutionSurface;
 };
 
-class QELCone : public QELSurface {
+class QELCone : public QELRevolutionSurface {
   QEL_DECLARE_CLASS
  public:
   QELAxis GetAxis() const;
@@ -82,10 +98,10 @@ class QELCone : public QELSurface {
   QELMathPoint GetApex() const;
 
  public:
-  using QELSurface::QELSurface;
+  using QELRevolutionSurface::QELRevolutionSurface;
 };
 
-class QELSphere : public QELSurface {
+class QELSphere : public QELRevolutionSurface {
   QEL_DECLARE_CLASS
  public:
   QELAxis GetAxis() const;
@@ -93,10 +109,10 @@ class QELSphere : public QELSurface {
   double GetRadius() const;
 
  public:
-  using QELSurface::QELSurface;
+  using QELRevolutionSurface::QELRevolutionSurface;
 };
 
-class QELTorus : public QELSurface {
+class QELTorus : public QELRevolutionSurface {
   QEL_DECLARE_CLASS
  public:
   QELAxis GetAxis() const;
@@ -105,5 +121,5 @@ class QELTorus : public QELSurface {
   double GetMinorRadius() const;
 
  public:
-  using QELSurface::QELSurface;
+  using QELRevolutionSurface::QELRevolutionSurface;
 };

@@ -225,6 +225,12 @@ int QELCell::BelongsTo(const QELBody* body) const {
   return body && QELOccCell(body, _data->shape) ? 1 : 0;
 }
 
+QELGeometry* QELCell::GetGeometry() const {
+  if (auto* edge = dynamic_cast<const QELEdge*>(this)) return edge->GetCurve();
+  if (auto* face = dynamic_cast<const QELFace*>(this)) return face->GetSurface();
+  return nullptr;
+}
+
 int QELCell::IsSameShape(const QELCell* other) const {
   return other && other->_data->shape.IsSame(_data->shape) ? 1 : 0;
 }

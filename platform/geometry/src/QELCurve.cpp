@@ -5,6 +5,7 @@
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Conic.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -14,8 +15,9 @@
 
 QEL_IMPLEMENT_CLASS(QELCurve, QELGeometry, Implementation, "QELGeometry")
 QEL_IMPLEMENT_CLASS(QELLine, QELCurve, Implementation, "QELGeometry")
-QEL_IMPLEMENT_CLASS(QELCircle, QELCurve, Implementation, "QELGeometry")
-QEL_IMPLEMENT_CLASS(QELEllipse, QELCurve, Implementation, "QELGeometry")
+QEL_IMPLEMENT_CLASS(QELConic, QELCurve, Implementation, "QELGeometry")
+QEL_IMPLEMENT_CLASS(QELCircle, QELConic, Implementation, "QELGeometry")
+QEL_IMPLEMENT_CLASS(QELEllipse, QELConic, Implementation, "QELGeometry")
 
 QELCurve* QELOccMakeCurve(QELGeoFactory* factory, const Handle(Geom_Curve)& curve, double first,
                           double last) {
@@ -26,6 +28,7 @@ QELCurve* QELOccMakeCurve(QELGeoFactory* factory, const Handle(Geom_Curve)& curv
   if (basis->IsKind(STANDARD_TYPE(Geom_Line))) return new QELLine(factory, data);
   if (basis->IsKind(STANDARD_TYPE(Geom_Circle))) return new QELCircle(factory, data);
   if (basis->IsKind(STANDARD_TYPE(Geom_Ellipse))) return new QELEllipse(factory, data);
+  if (basis->IsKind(STANDARD_TYPE(Geom_Conic))) return new QELConic(factory, data);
   return new QELCurve(factory, data);
 }
 

@@ -1,7 +1,16 @@
 #include "QELGeoFactory.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TopoDS_Edge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <Geom2dAPI_Interpolate.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -25,6 +34,7 @@
 #include "QELCurve.h"
 #include "QELOccBridge.h"
 #include "QELPCurve.h"
+#include "QELPoint.h"
 #include "QELSurface.h"
 
 QELMetaClass* QELGeoFactory::MetaObject() {
@@ -228,6 +238,63 @@ QELBody* QELGeoFactory::CreateCylinderBody(const QELMathPlane& base, double radi
   if (radius <= _resolution || height <= _resolution) return nullptr;
   return QELOccMakeBody(this,
                         BRepPrimAPI_MakeCylinder(QELOccAx3(base).Ax2(), radius, height).Shape());
+}
+
+QELCurve* QELGeoFactory::CreateSpline(const std::vector<QELMathPoint>& points) {
+  if (points.size() < 2) return nullptr;
+  Handle(TColgp_HArray1OfPnt) poles = new TColgp_HArray1OfPnt(1, static_cast<int>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i)
+    poles->SetValue(static_cast<int>(i) + 1, QELOccPnt(points[i]));
+  try {
+    GeomAPI_Interpolate interpolation(poles, Standard_False, _resolution);
+    interpolation.Perform();
+    if (!interpolation.IsDone()) return nullptr;
+    Handle(Geom_BSplineCurve) spline = interpolation.Curve();
+    return QELOccMakeCurve(this, spline, spline->FirstParameter(), spline->LastParameter());
+  } catch (const Standard_Failure&) {
+    return nullptr;  // coincident points
+  }
+}
+
+QELPoint* QELGeoFactory::CreateCartesianPoint(const QELMathPoint& point) {
+  return new QELPoint(this, point);
+}
+
+QELBody* QELGeoFactory::CreateConeBody(const QELMathPlane& base, double baseRadius,
+                                       double topRadius, double height) {
+  if (height <= _resolution || baseRadius < 0 || topRadius < 0) return nullptr;
+  if (std::abs(baseRadius - topRadius) <= _resolution) return nullptr;  // a cylinder
+  return QELOccMakeBody(
+      this, BRepPrimAPI_MakeCone(QELOccAx3(base).Ax2(), baseRadius, topRadius, height).Shape());
+}
+
+QELBody* QELGeoFactory::CreateSphereBody(const QELMathPoint& center, double radius) {
+  if (radius <= _resolution) return nullptr;
+  return QELOccMakeBody(this, BRepPrimAPI_MakeSphere(QELOccPnt(center), radius).Shape());
+}
+
+QELBody* QELGeoFactory::CreateTorusBody(const QELMathPlane& plane, double majorRadius,
+                                        double minorRadius) {
+  if (minorRadius <= _resolution || majorRadius <= minorRadius) return nullptr;
+  return QELOccMakeBody(
+      this, BRepPrimAPI_MakeTorus(QELOccAx3(plane).Ax2(), majorRadius, minorRadius).Shape());
+}
+
+QELBody* QELGeoFactory::CreateRevolutionBody(QELCurve* profile, const QELMathPoint& axisOrigin,
+                                             const QELMathDirection& axisDirection, double angle) {
+  if (!profile || profile->GetContainer() != this || angle <= 0 || angle > 2 * M_PI + 1e-12)
+    return nullptr;
+  double first = 0, last = 0;
+  profile->GetLimits(first, last);
+  try {
+    TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(QELOccCurve(profile), first, last).Edge();
+    gp_Ax1 axis(QELOccPnt(axisOrigin), QELOccDir(axisDirection));
+    BRepPrimAPI_MakeRevol revol(edge, axis, angle);
+    if (!revol.IsDone()) return nullptr;
+    return QELOccMakeBody(this, revol.Shape());
+  } catch (const Standard_Failure&) {
+    return nullptr;
+  }
 }
 
 QELGeoFactory* VexoCreateRootContainer(void*, const char*, double resolution) {

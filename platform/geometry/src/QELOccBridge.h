@@ -50,6 +50,7 @@ struct QELCurve::Impl {
 struct QELSurface::Impl {
   Handle(Geom_Surface) surface;  // the basis surface (never a trimmed surface)
   double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+  QELSurface* underlying = nullptr;  // basis of an offset surface; the factory owns it
 };
 
 struct QELPCurve::Impl {

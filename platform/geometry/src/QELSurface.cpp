@@ -6,7 +6,10 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_ElementarySurface.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Standard_Failure.hxx>
 #include <algorithm>
@@ -16,10 +19,11 @@
 
 QEL_IMPLEMENT_CLASS(QELSurface, QELGeometry, Implementation, "QELGeometry")
 QEL_IMPLEMENT_CLASS(QELPlane, QELSurface, Implementation, "QELGeometry")
-QEL_IMPLEMENT_CLASS(QELCylinder, QELSurface, Implementation, "QELGeometry")
-QEL_IMPLEMENT_CLASS(QELCone, QELSurface, Implementation, "QELGeometry")
-QEL_IMPLEMENT_CLASS(QELSphere, QELSurface, Implementation, "QELGeometry")
-QEL_IMPLEMENT_CLASS(QELTorus, QELSurface, Implementation, "QELGeometry")
+QEL_IMPLEMENT_CLASS(QELRevolutionSurface, QELSurface, Implementation, "QELGeometry")
+QEL_IMPLEMENT_CLASS(QELCylinder, QELRevolutionSurface, Implementation, "QELGeometry")
+QEL_IMPLEMENT_CLASS(QELCone, QELRevolutionSurface, Implementation, "QELGeometry")
+QEL_IMPLEMENT_CLASS(QELSphere, QELRevolutionSurface, Implementation, "QELGeometry")
+QEL_IMPLEMENT_CLASS(QELTorus, QELRevolutionSurface, Implementation, "QELGeometry")
 
 gp_Ax3 QELOccAx3(const QELMathPlane& plane) {
   return gp_Ax3(QELOccPnt(plane.GetOrigin()), QELOccDir(plane.GetNormal()),
@@ -54,6 +58,8 @@ QELSurface* QELOccMakeSurface(QELGeoFactory* factory, const Handle(Geom_Surface)
   if (basis->IsKind(STANDARD_TYPE(Geom_ConicalSurface))) return new QELCone(factory, data);
   if (basis->IsKind(STANDARD_TYPE(Geom_SphericalSurface))) return new QELSphere(factory, data);
   if (basis->IsKind(STANDARD_TYPE(Geom_ToroidalSurface))) return new QELTorus(factory, data);
+  if (basis->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution)))
+    return new QELRevolutionSurface(factory, data);
   return new QELSurface(factory, data);
 }
 
@@ -104,6 +110,23 @@ Handle(T) As(const QELSurface* s) {
 
 QELMathPlane QELPlane::GetMathPlane() const { return QELOccPlane(As<Geom_Plane>(this)->Position()); }
 QELAxis QELPlane::GetAxis() const { return AxisOf(As<Geom_Plane>(this)->Position()); }
+
+QELSurface* QELSurface::GetUnderlyingSurface() const {
+  auto offset = Handle(Geom_OffsetSurface)::DownCast(_data->surface);
+  if (offset.IsNull()) return const_cast<QELSurface*>(this);
+  if (!_data->underlying)
+    _data->underlying = QELOccMakeSurface(GetContainer(), offset->BasisSurface(), _data->uMin,
+                                          _data->uMax, _data->vMin, _data->vMax);
+  return _data->underlying;
+}
+
+QELAxis QELRevolutionSurface::GetAxis() const {
+  const Handle(Geom_Surface)& surface = GetImplData()->surface;
+  if (auto elementary = Handle(Geom_ElementarySurface)::DownCast(surface))
+    return AxisOf(elementary->Position());
+  gp_Ax1 axis = Handle(Geom_SurfaceOfRevolution)::DownCast(surface)->Axis();
+  return AxisOf(gp_Ax3(axis.Location(), axis.Direction()));
+}
 
 QELAxis QELCylinder::GetAxis() const { return AxisOf(As<Geom_CylindricalSurface>(this)->Position()); }
 double QELCylinder::GetRadius() const { return As<Geom_CylindricalSurface>(this)->Radius(); }

@@ -116,3 +116,34 @@ QELMetaClass* MakeClassMeta(const char* name, QELMetaClass* base, QELClassKind k
   }                                                                                            \
   const char* Class::ClassName() { return MetaObject()->IsA(); }                               \
   QELMetaClass* Class::GetMetaObject() const { return MetaObject(); }
+
+// Metaclass helpers for plain values that are not reference counted (no QELBaseUnknown
+// base): the root of such a tree declares the three class queries itself, in the order
+// GetMetaObject, IsA, IsAKindOf; its metaclass has no base and no late type.
+//
+// In the root's body:           QEL_DECLARE_VALUE_ROOT_CLASS
+// In one source file:           QEL_IMPLEMENT_VALUE_ROOT_CLASS(Class, "Framework")
+// Classes derived from the root use QEL_DECLARE_CLASS and
+// QEL_IMPLEMENT_CLASS(Class, Base, Implementation, "Framework", "QELNull").
+#define QEL_DECLARE_VALUE_ROOT_CLASS                         \
+ public:                                                     \
+  static QELMetaClass* MetaObject();                         \
+  static const char* ClassName();                            \
+  virtual QELMetaClass* GetMetaObject() const;               \
+  virtual const char* IsA() const;                           \
+  virtual int IsAKindOf(const char* className) const;        \
+                                                             \
+ private:
+
+#define QEL_IMPLEMENT_VALUE_ROOT_CLASS(Class, Framework)                                       \
+  QELMetaClass* Class::MetaObject() {                                                          \
+    static QELMetaClass* meta = QELMetaClass::CreateClass(                                     \
+        #Class, nullptr, QELClassKind::Implementation, "QELNull", Framework);                  \
+    return meta;                                                                               \
+  }                                                                                            \
+  const char* Class::ClassName() { return MetaObject()->IsA(); }                               \
+  QELMetaClass* Class::GetMetaObject() const { return MetaObject(); }                          \
+  const char* Class::IsA() const { return GetMetaObject()->IsA(); }                            \
+  int Class::IsAKindOf(const char* className) const {                                          \
+    return className && GetMetaObject()->IsAKindOf(className) ? 1 : 0;                         \
+  }

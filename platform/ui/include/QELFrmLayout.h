@@ -9,6 +9,7 @@
 #include "QELBaseUnknown.h"
 #include "QELCallbackManager.h"
 
+class QEL2DViewer;
 class QELEventSubscriber;
 class QELFrmEditor;
 class QELFrmWindow;
@@ -34,6 +35,9 @@ class QELFrmLayout : public QELBaseUnknown {
   // Not owned: whoever shows a window makes it current and takes it away before it dies.
   QELFrmWindow* GetCurrentWindow() const { return _currentWindow; }
   void SetCurrentWindow(QELFrmWindow* window) { _currentWindow = window; }
+  // The viewer the user looks through: the sheet viewer of the current window when that
+  // is a drawing window showing a sheet; null otherwise (no window, another kind, no sheet).
+  QEL2DViewer* GetCurrentViewer() const;
 
  private:
   QELFrmLayout() : _manager(this) {}

@@ -6,6 +6,8 @@
 #include "QELEventSubscriber.h"
 #include "QELFrmEditor.h"
 #include "QELFrmEvent.h"
+#include "QELDraftingViewer.h"
+#include "QELGraphAndDrwWindow.h"
 
 QEL_IMPLEMENT_CLASS(QELFrmEvent, QELNotification, Implementation, "ApplicationFrame")
 
@@ -50,4 +52,9 @@ void QELFrmLayout::ActivateEditor(QELFrmEditor* editor) {
   auto* event = new QELFrmEvent(QELFrmEvent::EditorActivated, editor);
   _manager.Dispatch(event);
   event->Release();
+}
+
+QEL2DViewer* QELFrmLayout::GetCurrentViewer() const {
+  auto* drawingWindow = dynamic_cast<QELGraphAndDrwWindow*>(_currentWindow);
+  return drawingWindow ? drawingWindow->GetCurrentSheetViewer() : nullptr;
 }

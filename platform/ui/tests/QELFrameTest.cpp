@@ -109,6 +109,20 @@ TEST_F(FrameTest, DrawingWindowAnswersItsSheetViewerOrNone) {
   EXPECT_EQ(window.GetCurrentSheetViewer(), &viewer);
 }
 
+TEST_F(FrameTest, CurrentViewerIsTheSheetViewerOfTheCurrentDrawingWindow) {
+  EXPECT_EQ(layout->GetCurrentViewer(), nullptr);
+  QELFrmWindow plain;
+  layout->SetCurrentWindow(&plain);
+  EXPECT_EQ(layout->GetCurrentViewer(), nullptr);
+  QELGraphAndDrwWindow window;
+  layout->SetCurrentWindow(&window);
+  EXPECT_EQ(layout->GetCurrentViewer(), nullptr);  // no sheet shown yet
+  QELDraftingViewer viewer;
+  window.SetCurrentSheetViewer(&viewer);
+  EXPECT_EQ(layout->GetCurrentViewer(), &viewer);
+  layout->SetCurrentWindow(nullptr);
+}
+
 TEST(DraftingUI, LookIsTheViewManipulatorUntilSet) {
   EXPECT_EQ(GetKorviUILook(), 2);
   SetKorviUILook(1);

@@ -1,0 +1,4 @@
+#include "QELDrwDimensionNotification.h"
+
+QEL_IMPLEMENT_CLASS(QELDrwDimensionNotification, QELNotification, Implementation, "DraftingFeature",
+                    "QELNull")

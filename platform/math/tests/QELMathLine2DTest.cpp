@@ -1,0 +1,17 @@
+// Lines of the plane: projection of points, and no line through a single point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "QELMathLine2D.h"
+
+TEST(MathLine2D, ProjectsPointsOnTheLineThroughTwoPoints) {
+  const QELMathLine2D line(QELMathPoint2D(1, 1), QELMathPoint2D(3, 3));
+  EXPECT_NEAR(line.GetDirection().GetX(), std::sqrt(0.5), 1e-12);
+  const QELMathPoint2D foot = line.Project(QELMathPoint2D(0, 2));
+  EXPECT_NEAR(foot.GetX(), 1., 1e-12);
+  EXPECT_NEAR(foot.GetY(), 1., 1e-12);
+  EXPECT_NEAR(line.DistanceTo(QELMathPoint2D(0, 2)), std::sqrt(2.), 1e-12);
+  EXPECT_THROW(QELMathLine2D(QELMathPoint2D(2, 2), QELMathPoint2D(2, 2)), std::domain_error);
+}

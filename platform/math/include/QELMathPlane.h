@@ -7,6 +7,8 @@
 #include "QELMathPoint.h"
 #include "QELMathVector.h"
 
+class QELMathLine;
+
 class QELMathPlane {
  public:
   // The xy plane through the origin: U the x axis, V the y axis.
@@ -44,6 +46,10 @@ class QELMathPlane {
   // The same oriented plane: same orientation and other's origin within tolerance
   // of this plane. The directions inside the plane may differ.
   bool IsEqual(const QELMathPlane& other, double tolerance = 0.001) const;
+  // The line where the two planes meet, directed along n x m and passing through the
+  // point of it nearest this plane's origin; false, the line untouched, when the
+  // planes are parallel within tolerance.
+  bool Intersect(const QELMathPlane& other, QELMathLine& line, double tolerance = 0.001) const;
 
   // Exact equality of origin and directions.
   bool operator==(const QELMathPlane& other) const;

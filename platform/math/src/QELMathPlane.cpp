@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "QELMathConstants.h"
+#include "QELMathLine.h"
 
 namespace {
 // The unit normal of two directions, refusing parallel ones.
@@ -79,4 +80,16 @@ bool QELMathPlane::IsEqual(const QELMathPlane& other, double tolerance) const {
 
 bool QELMathPlane::operator==(const QELMathPlane& other) const {
   return _origin == other._origin && _u == other._u && _v == other._v;
+}
+
+bool QELMathPlane::Intersect(const QELMathPlane& other, QELMathLine& line, double tolerance) const {
+  if (IsParallel(other, tolerance)) return false;
+  const QELMathVector n = _normal, m = other._normal, d = n.Cross(m);
+  // The point p = o + a n + b m with n.p = n.o and m.p = m.q (o, q the origins) is the
+  // point of the line nearest o; solve the 2x2 system in a and b.
+  const double nm = n.Dot(m), det = 1.0 - nm * nm;
+  const double h = m.Dot(other._origin - _origin);
+  const double a = -nm * h / det, b = h / det;
+  line = QELMathLine(_origin + n * a + m * b, QELMathDirection(d));
+  return true;
 }

@@ -1,8 +1,10 @@
 // The sketch of a sketch element ("SketchElement" and its kinds): the sketch that owns
-// the element in its geometry list.
+// the element in its geometry list. Every sketch element is also 2D wireframe geometry.
+#include "QELI2DWFGeometry.h"
 #include "QELISketchElement.h"
 #include "QELSpecObject.h"
 #include "QELTie.h"
+#include "TIE_QELI2DWFGeometry.h"
 #include "TIE_QELISketchElement.h"
 
 class QELSketchElementExt : public QELBaseUnknown {
@@ -17,3 +19,4 @@ class QELSketchElementExt : public QELBaseUnknown {
 
 QEL_IMPLEMENT_CLASS(QELSketchElementExt, QELBaseUnknown, CodeExtension, "Sketcher", "SketchElement")
 QEL_TIE(QELISketchElement, QELSketchElementExt, 6);
+QEL_TIE(QELI2DWFGeometry, QELSketchElementExt, 6);

@@ -10,6 +10,7 @@
 #include "QELIDefaultPointProperties.h"
 #include "QELIPointGraphicProperties.h"
 #include "QELI2DPointOnCurve.h"
+#include "QELI2DWFGeometry.h"
 #include "QELI2DDetailStartUp.h"
 #include "QELI2DDitto.h"
 #include "QELILayer.h"
@@ -35,6 +36,7 @@ QEL_DEFINE_INTERFACE(IDMCircle2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(IDMEllipse2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(IDMCurve2D, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELISketchElement, QELBaseUnknown, nullptr, "Sketcher");
+QEL_DEFINE_INTERFACE(QELI2DWFGeometry, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELI2DPointOnCurve, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELI2DDetailFactory, QELBaseUnknown, nullptr, "Sketcher");
 QEL_DEFINE_INTERFACE(QELIPointGraphicProperties, QELBaseUnknown, nullptr, "Sketcher");

@@ -353,55 +353,6 @@ class DrwFactTestGDT : public DrwFactTestAnnotation {
   HRESULT SetHVPosition(int, int) { return E_NOTIMPL; }
 };
 
-// A frame: its code in "DescriptNo", beside its line properties.
-class DrwFactTestFrame : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  int GetDescriptNo() { return IntAt(GetImpl(), "DescriptNo"); }
-  void SetDescriptNo(int descriptNo) { SetInt(GetImpl(), "DescriptNo", descriptNo); }
-  HRESULT GetFrameType(int& frameType) {
-    frameType = GetDescriptNo();
-    return S_OK;
-  }
-  HRESULT SetFrameType(int frameType) {
-    SetDescriptNo(frameType);
-    return S_OK;
-  }
-};
-
-class DrwFactTestTextStyle : public QELBaseUnknown {
-  QEL_DECLARE_CLASS
- public:
-  QELUnicodeString GetFontName() { return StringAt(GetImpl(), "PoliceName"); }
-  HRESULT SetFontName(const QELUnicodeString& name) {
-    drw_fact_test::SetString(GetImpl(), "PoliceName", name);
-    return S_OK;
-  }
-  HRESULT NoOperation1(int, int) { return S_OK; }
-  HRESULT NoOperation2(int, int) { return S_OK; }
-  HRESULT GetColor(int&, int&, int&) { return E_NOTIMPL; }
-  int GetEncodedColor() { return IntAt(GetImpl(), "Color"); }
-  HRESULT SetColor(int, int, int) { return E_NOTIMPL; }
-  HRESULT GetCharacterParameters(double& height, double& width, int& fixedRatioMode,
-                                 double& slant, double& spacing) {
-    height = RealAt(GetImpl(), "CharHeight");
-    width = RealAt(GetImpl(), "CharWidth");
-    fixedRatioMode = IntAt(GetImpl(), "CharFixedRatioMode");
-    slant = RealAt(GetImpl(), "CharSlant");
-    spacing = RealAt(GetImpl(), "CharSpacing");
-    return S_OK;
-  }
-  HRESULT SetCharacterParameters(double height, double width, int fixedRatioMode, double slant,
-                                 double spacing) {
-    SetReal(GetImpl(), "CharHeight", height);
-    SetReal(GetImpl(), "CharWidth", width);
-    SetReal(GetImpl(), "CharSlant", slant);
-    SetReal(GetImpl(), "CharSpacing", spacing);
-    SetInt(GetImpl(), "CharFixedRatioMode", fixedRatioMode);
-    return S_OK;
-  }
-};
-
 // The dress-up lines: references in "EltList"; a centre line or thread builds when its
 // reference stands for a circle of radius above 0.001, and reports a failed build from
 // then on.
@@ -635,12 +586,6 @@ QEL_TIE_WHEN(QELIDrwRough, DrwFactTestRough, 5, &IsActive);
 QEL_IMPLEMENT_CLASS(DrwFactTestGDT, DrwFactTestAnnotation, CodeExtension, "DraftingFeatureTests",
                     "DrwGDT")
 QEL_TIE_WHEN(QELIDrwGDT, DrwFactTestGDT, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestFrame, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "DrwAnnFrame")
-QEL_TIE_WHEN(QELIDrwAnnFrame, DrwFactTestFrame, 5, &IsActive);
-QEL_IMPLEMENT_CLASS(DrwFactTestTextStyle, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
-                    "DrwTextStyle")
-QEL_TIE_WHEN(QELIDrwTextStyle, DrwFactTestTextStyle, 5, &IsActive);
 QEL_IMPLEMENT_CLASS(DrwFactTestLine, QELBaseUnknown, CodeExtension, "DraftingFeatureTests")
 QEL_IMPLEMENT_CLASS(DrwFactTestAxisLine, DrwFactTestLine, CodeExtension, "DraftingFeatureTests",
                     "DrwAxisLine")

@@ -1,6 +1,6 @@
 // Stand-ins of the annotation and dress-up features the factories make, which are not
 // built yet: balloons, datum symbols, tolerance frames, roughness symbols,
-// text styles, frames, axis lines, centre lines and threads, shaped
+// axis lines, centre lines and threads, shaped
 // as the real ones (their late types, the draft catalog's start-ups and attributes),
 // keeping what they are told in those attributes. They answer only while a factory
 // test has them on, so that the other tests of the program see the shipped features.

@@ -26,6 +26,13 @@ enum QELAnn3DType : int {
   QELAnn3DCircle = 3,
   QELAnn3DEllipse = 4,
   QELAnn3DCurve = 5,
+  QELAnn3DConic = 6,
+  QELAnn3DPlane = 7,
+  QELAnn3DSurface = 8,
+  // Kinds of a topological cell rather than of analysed geometry.
+  QELAnn3DVertex = 9,
+  QELAnn3DEdge = 10,
+  QELAnn3DFace = 11,
 };
 
 class QELAnn3DGeometry {

@@ -3,9 +3,15 @@
 // drive its constraint.
 #pragma once
 
+#include "QELIContainer.h"
 #include "QELIDrwDimDimension.h"
+#include "QELIProduct.h"
 #include "QELRawColl.h"
 #include "QELVar.h"
+
+class QELAnnParent;
+class QELMathPoint2D;
+class QELMathTransformation;
 
 // Analysis codes, in the order in which they are looked for.
 enum QELAnnAnalysisCode {
@@ -27,3 +33,18 @@ HRESULT GetAnalysisType(const QELBaseUnknown_var& element, QELRawCollint& codes,
 // as the dimension) whose first element is 2D sketch geometry, and whose second is too
 // or is absent; else 0.
 int CanDrive(const QELIDrwDimDimension_var& dimension);
+
+// The index (from 0) of the parent whose cell, projected into the first parent's view
+// plane, lies nearest to point; the earlier parent wins a tie. 0 for a null point or
+// no parent. Always 0 as result.
+HRESULT SelectIntersection(QELAnnParent* parents, int count, const QELMathPoint2D* point,
+                           int& index);
+
+// 0 when the transformation is exactly the identity (matrix trace 3, no translation, an
+// isometry; no tolerance), E_FAIL otherwise and for null.
+HRESULT IsTransfoIdentity(const QELMathTransformation* transformation);
+
+// The geometry container of the part that a product references: the root part
+// container of its representation's document when that is a part document; empty
+// otherwise.
+QELIContainer_var GetPartContainer(const QELIProduct_var& product);

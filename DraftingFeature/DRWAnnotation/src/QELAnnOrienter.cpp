@@ -4,6 +4,7 @@
 
 #include "QELAnnCellOrienter.h"
 #include "QELAnnSurfEval.h"
+#include "QELAnnWireOrienter.h"
 
 QELAnnOrienter::~QELAnnOrienter() = default;
 
@@ -23,6 +24,8 @@ QELAnnOrienter* QELAnnOrienter::Create(const QELCell_var& cell, const QELMathPla
       return nullptr;
   }
 }
+
+QELAnnOrienter* QELAnnOrienter::Create(QELAnnWire* wire) { return new QELAnnWireOrienter(wire); }
 
 QELAnnViewing QELAnnOrienter::GetOrientation(const QELMathDirection& d1,
                                              const QELMathDirection& d2) {

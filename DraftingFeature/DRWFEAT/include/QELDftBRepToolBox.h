@@ -38,6 +38,11 @@ class QELDftBRepToolBox {
                               const QELMathTransformation* transformation, QELAnnViewing& viewing,
                               int& surfaceType, QELAnn2DGeometry*& geometry);
 
+  // The placement of the item's part in the product of its view: 0 and transformation
+  // set when the item has a product placed by something other than the identity;
+  // E_FAIL, transformation unchanged, otherwise (E_INVALIDARG for a null item).
+  static int GetASMTransfo(QELIDrawItem* item, QELMathTransformation& transformation);
+
  private:
   static int CheckOrientation(QELFace* face, QELIView* view,
                               const QELMathTransformation* transformation, QELAnnViewing& viewing,

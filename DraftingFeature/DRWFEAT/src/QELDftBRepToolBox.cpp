@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "QELAnn2DGeometry.h"
 #include "QELAnnCircle2D.h"
 #include "QELAnnEllipse2D.h"
 #include "QELAnnLine2D.h"
+#include "QELAnnExpertServices.h"
 #include "QELCell.h"
+#include "QELDrw3DLinkAnalizer.h"
 #include "QELDrwTolerance.h"
 #include "QELIDrawItem.h"
+#include "QELIDrwEltInView.h"
 #include "QELIGenerSpec.h"
 #include "QELIView.h"
 #include "QELMathBox.h"
@@ -202,4 +206,18 @@ int QELDftBRepToolBox::CheckOrientation(QELFace* face, QELIView* view,
   viewing = seen;
   if (geometry) *geometry = new QELAnn2DGeometry(Project(face, wire, plane, seen));
   return result;
+}
+
+// The item's product is placed relative to the product its view shows; an identity
+// placement is no assembly transformation.
+int QELDftBRepToolBox::GetASMTransfo(QELIDrawItem* item, QELMathTransformation& transformation) {
+  if (!item) return E_INVALIDARG;
+  QELIDrwEltInView_var inView(item);
+  QELIView_var view = inView ? inView->GetParentView() : QELIView_var();
+  if (!view) return E_FAIL;
+  std::unique_ptr<QELMathTransformation> position =
+      QELDrw3DLinkAnalizer(view).GetRelativePosition(item->GetProduct());
+  if (!position || SUCCEEDED(IsTransfoIdentity(position.get()))) return E_FAIL;
+  transformation = *position;
+  return 0;
 }

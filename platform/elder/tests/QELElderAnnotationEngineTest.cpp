@@ -6,6 +6,7 @@
 #include "QELContainer.h"
 #include "QELElderAnnotationData.h"
 #include "QELElderAnnotationEngine.h"
+#include "QELElderDimRecords.h"
 #include "QELElderRoutines.h"
 #include "QELIAEntity.h"
 #include "QELIDuplicate.h"
@@ -186,3 +187,20 @@ TEST_F(ElderEngine, TextsAndDimensionsAreDeletedOnceAndContainersNot) {
 }
 
 }  // namespace
+
+// The words of a dimension record are read and written where the engine lays them, and
+// never across the record's end.
+TEST(ElderDimRecords, WordsStayInsideTheirRecord) {
+  ElderDimHead head;
+  head.SetInt(28, 7);
+  EXPECT_EQ(head.GetInt(28), 7);
+  head.SetInt(30, 9);
+  EXPECT_EQ(head.GetInt(30), 0);
+  EXPECT_EQ(head.GetInt(28), 7);
+  ElderDimGeo geo;
+  geo.SetReal(320, 1.5);
+  EXPECT_EQ(geo.GetReal(320), 1.5);
+  geo.SetReal(324, 2.5);
+  EXPECT_EQ(geo.GetReal(324), 0);
+  EXPECT_EQ(geo.GetInt(static_cast<std::size_t>(-1)), 0);
+}

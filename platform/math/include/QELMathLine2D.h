@@ -19,6 +19,10 @@ class QELMathLine2D {
   // The foot of the perpendicular from the point.
   QELMathPoint2D Project(const QELMathPoint2D& point) const;
   double DistanceTo(const QELMathPoint2D& point) const;
+  // The point where the two lines cross; false, the point untouched, when they are
+  // parallel (|d1 x d2| below tolerance).
+  bool Intersect(const QELMathLine2D& other, QELMathPoint2D& point,
+                 double tolerance = 1.0e-9) const;
 
  private:
   QELMathPoint2D _origin;

@@ -50,6 +50,9 @@ class QELMathPlane {
   // point of it nearest this plane's origin; false, the line untouched, when the
   // planes are parallel within tolerance.
   bool Intersect(const QELMathPlane& other, QELMathLine& line, double tolerance = 0.001) const;
+  // The point where the line meets the plane; false, the point untouched, when the
+  // line runs parallel to the plane (|d . n| below tolerance).
+  bool Intersect(const QELMathLine& line, QELMathPoint& point, double tolerance = 1.0e-9) const;
 
   // Exact equality of origin and directions.
   bool operator==(const QELMathPlane& other) const;

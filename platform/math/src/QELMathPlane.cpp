@@ -93,3 +93,10 @@ bool QELMathPlane::Intersect(const QELMathPlane& other, QELMathLine& line, doubl
   line = QELMathLine(_origin + n * a + m * b, QELMathDirection(d));
   return true;
 }
+
+bool QELMathPlane::Intersect(const QELMathLine& line, QELMathPoint& point, double tolerance) const {
+  const double along = _normal.Dot(line.GetDirection());
+  if (std::fabs(along) < tolerance) return false;
+  point = line.GetOrigin() - line.GetDirection() * (DistanceTo(line.GetOrigin()) / along);
+  return true;
+}

@@ -15,3 +15,16 @@ TEST(MathLine2D, ProjectsPointsOnTheLineThroughTwoPoints) {
   EXPECT_NEAR(line.DistanceTo(QELMathPoint2D(0, 2)), std::sqrt(2.), 1e-12);
   EXPECT_THROW(QELMathLine2D(QELMathPoint2D(2, 2), QELMathPoint2D(2, 2)), std::domain_error);
 }
+
+TEST(MathLine2D, CrossingLinesMeetAtOnePointParallelOnesNowhere) {
+  const QELMathLine2D diagonal(QELMathPoint2D(1, 1), QELMathPoint2D(3, 3));
+  QELMathPoint2D point(9, 9);
+  ASSERT_TRUE(
+      diagonal.Intersect(QELMathLine2D(QELMathPoint2D(0, 4), QELMathDirection2D(1, 0)), point));
+  EXPECT_NEAR(point.GetX(), 4., 1e-12);
+  EXPECT_NEAR(point.GetY(), 4., 1e-12);
+  QELMathPoint2D untouched(9, 9);
+  EXPECT_FALSE(diagonal.Intersect(QELMathLine2D(QELMathPoint2D(0, 4), QELMathDirection2D(-2, -2)),
+                                  untouched));
+  EXPECT_EQ(untouched, QELMathPoint2D(9, 9));
+}

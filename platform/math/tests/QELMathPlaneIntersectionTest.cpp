@@ -56,3 +56,19 @@ TEST(MathPlaneIntersection, ParallelPlanesWithinToleranceGiveNoLine) {
   EXPECT_TRUE(
       base.Intersect(QELMathPlane(QELMathPoint(0, 0, 1), X, QELMathDirection(0, 1, 0.002)), line));
 }
+
+TEST(MathPlaneIntersection, LineMeetsPlaneUnlessParallel) {
+  // A plane tilted about x: the vertical line through (2, 3) meets it at z = 3 tan 30.
+  const QELMathPlane tilted(QELMathPoint(0, 0, 0), X, QELMathDirection(0, 0.866025403784, 0.5));
+  QELMathPoint point(9, 9, 9);
+  ASSERT_TRUE(tilted.Intersect(QELMathLine(QELMathPoint(2, 3, -7), Z), point));
+  EXPECT_NEAR(tilted.DistanceTo(point), 0.0, 1e-9);
+  EXPECT_NEAR((point - QELMathPoint(2, 3, 3 * 0.5 / 0.866025403784)).Norm(), 0.0, 1e-9);
+  // A line running along the plane, in it or beside it, meets it nowhere or everywhere:
+  // no point, and the output keeps its value.
+  for (const QELMathPoint& origin : {QELMathPoint(0, 0, 0), QELMathPoint(0, 0, 4)}) {
+    QELMathPoint untouched(9, 9, 9);
+    EXPECT_FALSE(tilted.Intersect(QELMathLine(origin, X), untouched));
+    EXPECT_EQ(untouched, QELMathPoint(9, 9, 9));
+  }
+}

@@ -1,210 +1,175 @@
 #include "QELDftBRepToolBox.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <functional>
 #include <memory>
 
 #include "QELAnn2DGeometry.h"
-#include "QELAnnCircle2D.h"
-#include "QELAnnEllipse2D.h"
-#include "QELAnnLine2D.h"
+#include "QELAnn3DGeometry.h"
+#include "QELAnnAnnotable.h"
+#include "QELAnnAssociativity.h"
 #include "QELAnnExpertServices.h"
+#include "QELAnnOperator3D2D.h"
+#include "QELAnnSelection.h"
+#include "QELAnnSurfEval.h"
+#include "QELAnnWire.h"
 #include "QELCell.h"
 #include "QELDrw3DLinkAnalizer.h"
-#include "QELDrwTolerance.h"
 #include "QELIDrawItem.h"
 #include "QELIDrwEltInView.h"
 #include "QELIGenerSpec.h"
+#include "QELIUnknownList.h"
+#include "QELIUnknownListImpl.h"
 #include "QELIView.h"
-#include "QELMathBox.h"
-#include "QELMathConstants.h"
 #include "QELMathTransformation.h"
-#include "QELSurface.h"
 
 namespace {
 
-// The characteristic wire of a face: its kind and its axis (the normal of a plane).
-struct FaceWire {
-  int kind = 0;
-  QELMathPoint origin;
-  QELMathVector axis;
-};
-
-template <class S>
-bool AxisOf(QELSurface* surface, int kind, FaceWire& wire) {
-  auto* typed = dynamic_cast<S*>(surface);
-  if (!typed) return false;
-  QELAxis axis = typed->GetAxis();
-  wire = {kind, axis.origin, axis.third.AsVector()};
-  return true;
-}
-
-// Only canonical faces can be analysed: the geometry does not recognise general
-// surfaces of revolution, so kind 6 never comes out of a face here.
-bool MakeWire(QELFace* face, FaceWire& wire) {
-  QELSurface* surface = face ? face->GetSurface() : nullptr;
-  if (!surface) return false;
-  return AxisOf<QELPlane>(surface, 1, wire) || AxisOf<QELCylinder>(surface, 2, wire) ||
-         AxisOf<QELCone>(surface, 3, wire) || AxisOf<QELSphere>(surface, 4, wire) ||
-         AxisOf<QELTorus>(surface, 5, wire);
-}
-
-QELAnnViewing ViewingOf(const FaceWire& wire, const QELMathPlane& plane) {
-  double along = std::fabs(wire.axis.Dot(plane.GetNormal().AsVector()));
-  double tolerance = GetDrwTolerance(DRW_TOL_ANGLE);
-  if (along >= 1.0 - tolerance) return QELAnnViewing0;
-  if (along <= tolerance) return QELAnnViewing1;
-  return QELAnnViewing2;
-}
-
+// A request for 0 takes any canonical face; 6 any face of revolution, canonical or not.
 bool IsFamilyMatch(int requested, int kind) {
   return (requested == 6 && kind >= 2 && kind <= 5) || (requested == 0 && kind >= 1 && kind <= 5);
 }
 
-QELAnnPoint2D InPlane(const QELMathPlane& plane, const QELMathPoint& point) {
-  double u = 0, v = 0;
-  plane.GetParams(point, u, v);
-  return QELAnnPoint2D(u, v);
+// How the face's characteristic wire is seen in the plane; false when the annotation
+// expert makes no wire for the face.
+bool WireViewing(QELFace* face, const QELMathPlane& plane,
+                 const QELMathTransformation* transformation, QELAnnViewing& viewing) {
+  QELAnnAnnotable annotable(plane, QELBaseUnknown_var(face));
+  if (transformation) annotable.SetAssemblyTransfo(*transformation);
+  std::unique_ptr<QELAnnWire> wire(QELAnnOperator3D2D(plane, &annotable).CreateWire());
+  if (!wire) return false;
+  viewing = wire->GetOrientation();
+  return true;
 }
 
-QELAnn2DGeometry Segment(const QELAnnPoint2D& start, const QELAnnPoint2D& end) {
-  return QELAnn2DGeometry(QELAnnLine2D(start, end));
-}
-
-// A face analysed as nothing more precise than a general curve.
-QELAnn2DGeometry AnyCurve() { return QELAnn2DGeometry(QELAnnCurve2D()); }
-
-// Axial limits of a face of revolution, from its origin along its axis.
-void AxialLimits(QELFace* face, int kind, double& start, double& end) {
-  QELSurface* surface = face->GetSurface();
-  if (kind == 2) {
-    dynamic_cast<QELCylinder*>(surface)->GetHeightLimits(start, end);
-  } else if (kind == 3) {
-    auto* cone = dynamic_cast<QELCone*>(surface);
-    cone->GetGeneratrixLimits(start, end);
-    start *= std::cos(cone->GetSemiAngle());
-    end *= std::cos(cone->GetSemiAngle());
-  } else {
-    double minor = kind == 5 ? dynamic_cast<QELTorus*>(surface)->GetMinorRadius() : 0.0;
-    start = -minor;
-    end = minor;
+// The face judged against the request, which is rewritten to tell how it is when it
+// differs (and to name the kind a family request matched).
+int Judge(int kind, QELAnnViewing seen, QELAnnViewing& viewing, int& surfaceType) {
+  const bool family = IsFamilyMatch(surfaceType, kind);
+  if (kind != surfaceType && !family) {
+    surfaceType = kind;
+    viewing = seen;
+    return 1;
   }
+  if (family) surfaceType = kind;
+  if (seen == viewing) return 0;
+  viewing = seen;
+  return 1;
 }
 
-double OuterRadius(QELFace* face, int kind) {
-  QELSurface* surface = face->GetSurface();
-  if (kind == 2) return dynamic_cast<QELCylinder*>(surface)->GetRadius();
-  if (kind == 4) return dynamic_cast<QELSphere*>(surface)->GetRadius();
-  if (kind == 5) {
-    auto* torus = dynamic_cast<QELTorus*>(surface);
-    return torus->GetMajorRadius() + torus->GetMinorRadius();
+// The face as seen in the plane: a face not seen end-on gives its axis (a plane has
+// none and gives nothing), one seen end-on its contour (a circle, a plane's trace).
+QELAnn2DGeometry* SeenInPlane(QELFace* face, const QELMathPlane& plane,
+                              const QELMathTransformation* transformation, QELAnnViewing viewing) {
+  QELAnnSelection selection(plane, QELBaseUnknown_var(face), nullptr, QELAnnInfoAuto);
+  if (transformation) selection.SetAssemblyTransfo(*transformation);
+  selection.SetInfo(viewing != QELAnnViewing0 ? QELAnnInfoAxis : QELAnnInfoContour);
+  QELAnnOperator3D2D projector(plane, &selection);
+  QELAnn3DGeometry seen;
+  QELAnnAssociativity record;
+  projector.View(seen, record);
+  auto geometry = std::make_unique<QELAnn2DGeometry>();
+  projector.Project(*geometry);
+  return geometry.release();
+}
+
+int NoFaces(QELIUnknownList** faces) {
+  if (faces) *faces = nullptr;
+  return E_FAIL;
+}
+
+QELIUnknownList* NewFaceList() {
+  auto* impl = new QELIUnknownListImpl();
+  void* list = nullptr;
+  impl->QueryInterface(IID_QELIUnknownList, &list);
+  impl->Release();
+  return static_cast<QELIUnknownList*>(list);
+}
+
+// Whether a face, in its part placed by the transformation (or null), is kept.
+using FaceTest = std::function<bool(QELFace*, const QELMathTransformation*)>;
+
+// The item's provenance faces that pass the test, in order, in a new list; the test
+// runs in the part's frame when the item's product is placed in its view's product.
+int CollectFaces(QELIDrawItem* item, QELIUnknownList** faces, const FaceTest& keep) {
+  if (!faces || !item) return NoFaces(faces);
+  *faces = nullptr;
+  QELMathTransformation placement;
+  const bool placed = QELDftBRepToolBox::GetASMTransfo(item, placement) == 0;
+  QELIUnknownList* list = nullptr;
+  unsigned int count = 0;
+  for (QELFace* face : item->GetProvFaces()) {
+    if (!keep(face, placed ? &placement : nullptr)) continue;
+    if (!list) list = NewFaceList();
+    if (list && SUCCEEDED(list->Add(count, face))) ++count;
   }
-  auto* cone = dynamic_cast<QELCone*>(surface);
-  double start = 0, end = 0;
-  cone->GetGeneratrixLimits(start, end);
-  return std::max(cone->GetRadiusAtLength(start), cone->GetRadiusAtLength(end));
-}
-
-// A plane seen edge-on is the segment its box spans along the trace of the face in
-// the view plane (the box of a plane face lies in its plane when the face is square
-// to the axes, and bounds it otherwise).
-QELAnn2DGeometry EdgeOnPlane(QELFace* face, const FaceWire& wire, const QELMathPlane& plane) {
-  QELMathVector trace = wire.axis.Cross(plane.GetNormal().AsVector());
-  QELMathBox box;
-  if (FAILED(face->GetBoundingBox(box)) || box.IsEmpty()) return AnyCurve();
-  QELMathPoint corners[8];
-  box.GetCorners(corners);
-  double low = std::numeric_limits<double>::max(), high = -low;
-  QELMathPoint first, last;
-  for (const QELMathPoint& p : corners) {
-    double t = (p - wire.origin).Dot(trace);
-    if (t < low) low = t, first = p;
-    if (t > high) high = t, last = p;
+  if (list && count > 0) {
+    *faces = list;
+    return 0;
   }
-  return Segment(InPlane(plane, first), InPlane(plane, last));
-}
-
-// The outer circle of a face of revolution seen obliquely: an ellipse whose major axis
-// runs across the projected axis and whose minor radius shrinks with the axis's slant.
-QELAnn2DGeometry Oblique(const FaceWire& wire, const QELMathPlane& plane, double radius) {
-  const QELMathVector2D axis(wire.axis.Dot(plane.GetFirstDirection().AsVector()),
-                             wire.axis.Dot(plane.GetSecondDirection().AsVector()));
-  const double slant = std::fabs(wire.axis.Dot(plane.GetNormal().AsVector())) / wire.axis.Norm();
-  return QELAnn2DGeometry(QELAnnEllipse2D(InPlane(plane, wire.origin), radius, radius * slant,
-                                          QELMathDirection2D(-axis.GetY(), axis.GetX())));
-}
-
-// The face as seen in the plane: end-on faces of revolution (and spheres from any
-// side) are circles, side-on ones their axis limited to the face, oblique ones
-// ellipses; a plane seen edge-on is a line, otherwise a general curve.
-QELAnn2DGeometry Project(QELFace* face, const FaceWire& wire, const QELMathPlane& plane,
-                         QELAnnViewing viewing) {
-  if (wire.kind == 1)
-    return viewing == QELAnnViewing1 ? EdgeOnPlane(face, wire, plane) : AnyCurve();
-  const double radius = OuterRadius(face, wire.kind);
-  if (wire.kind == 4 || viewing == QELAnnViewing0)
-    return QELAnn2DGeometry(
-        QELAnnCircle2D(InPlane(plane, wire.origin), QELMathVector2D(radius, 0.0), 2.0 * QELPI));
-  if (viewing == QELAnnViewing2) return Oblique(wire, plane, radius);
-  double start = 0, end = 0;
-  AxialLimits(face, wire.kind, start, end);
-  return Segment(InPlane(plane, wire.origin + wire.axis * start),
-                 InPlane(plane, wire.origin + wire.axis * end));
+  if (list) list->Release();
+  return E_FAIL;
 }
 
 }  // namespace
 
-int QELDftBRepToolBox::ChooseFace(QELIDrawItem* item, QELIView* view, QELAnnViewing& viewing,
-                                  int& surfaceType, QELListValQELBaseUnknown_var& candidates) {
-  candidates.RemoveAll();
-  if (!item || !view) return E_FAIL;
-  // Placing the faces by their part's assembly transformation needs the product
-  // structure, which generated items do not reach yet: faces are checked as they are.
-  for (QELFace* face : item->GetProvFaces()) {
-    QELAnnViewing requestedViewing = viewing;
-    int requestedKind = surfaceType;
-    if (CheckOrientation(face, view, nullptr, requestedViewing, requestedKind) == 0)
-      candidates.Append(QELBaseUnknown_var(face));
-  }
-  return candidates.Size() > 0 ? 0 : E_FAIL;
+int QELDftBRepToolBox::ChooseFace(QELIDrawItem* item, QELIView* view, const QELAnnViewing* viewing,
+                                  const int* surfaceType, QELIUnknownList** faces) {
+  if (!viewing || !surfaceType) return NoFaces(faces);
+  return CollectFaces(item, faces, [&](QELFace* face, const QELMathTransformation* placement) {
+    QELAnnViewing requestedViewing = *viewing;
+    int requestedKind = *surfaceType;
+    return CheckOrientation(face, view, placement, requestedViewing, requestedKind) == 0;
+  });
+}
+
+int QELDftBRepToolBox::ChooseFace(QELIDrawItem* item, QELIView* view, const QELAnnViewing* viewing,
+                                  const int* surfaceType, QELIUnknownList** faces,
+                                  QELAnn2DGeometry* work) {
+  if (!viewing || !surfaceType) return NoFaces(faces);
+  return CollectFaces(item, faces, [&](QELFace* face, const QELMathTransformation* placement) {
+    QELAnnViewing requestedViewing = *viewing;
+    int requestedKind = *surfaceType;
+    const bool seenAsAsked =
+        CheckOrientation(face, view, placement, requestedViewing, requestedKind, &work) == 0;
+    QELAnn2DType type = QELAnn2DNone;
+    if (work) work->GetGeometryType(type);
+    // Whatever the answer, the geometry was made for this test only.
+    delete work;
+    work = nullptr;
+    return seenAsAsked && (type == QELAnn2DLine || type == QELAnn2DCircle);
+  });
 }
 
 int QELDftBRepToolBox::CheckOrientation(QELFace* face, QELIView* view,
                                         const QELMathTransformation* transformation,
                                         QELAnnViewing& viewing, int& surfaceType) {
-  return CheckOrientation(face, view, transformation, viewing, surfaceType, nullptr);
-}
-
-int QELDftBRepToolBox::CheckOrientation(QELFace* face, QELIView* view,
-                                        const QELMathTransformation* transformation,
-                                        QELAnnViewing& viewing, int& surfaceType,
-                                        QELAnn2DGeometry*& geometry) {
-  return CheckOrientation(face, view, transformation, viewing, surfaceType, &geometry);
+  return CheckOrientation(face, view, transformation, 0, viewing, surfaceType, nullptr);
 }
 
 int QELDftBRepToolBox::CheckOrientation(QELFace* face, QELIView* view,
                                         const QELMathTransformation* transformation,
                                         QELAnnViewing& viewing, int& surfaceType,
                                         QELAnn2DGeometry** geometry) {
+  return CheckOrientation(face, view, transformation, 1, viewing, surfaceType, geometry);
+}
+
+// The face lies in its part's frame: the view plane is brought there, rather than the
+// face into the assembly.
+int QELDftBRepToolBox::CheckOrientation(QELFace* face, QELIView* view,
+                                        const QELMathTransformation* transformation,
+                                        int geometryWanted, QELAnnViewing& viewing,
+                                        int& surfaceType, QELAnn2DGeometry** geometry) {
   if (geometry) *geometry = nullptr;
   QELIGenerSpec_var spec = view ? view->GetGenerSpec() : QELIGenerSpec_var();
-  FaceWire wire;
-  if (!spec || !MakeWire(face, wire)) return E_FAIL;
-  QELMathPlane plane = spec->GetPlanProj();
-  if (transformation) plane = transformation->Inverse() * plane;
-
-  QELAnnViewing seen = ViewingOf(wire, plane);
-  bool family = IsFamilyMatch(surfaceType, wire.kind);
-  int result = 1;
-  if (wire.kind == surfaceType || family) {
-    if (family) surfaceType = wire.kind;
-    if (seen == viewing) result = 0;
-  } else {
-    surfaceType = wire.kind;
-  }
-  viewing = seen;
-  if (geometry) *geometry = new QELAnn2DGeometry(Project(face, wire, plane, seen));
+  if (!spec || !face) return E_FAIL;
+  const QELMathPlane viewPlane = spec->GetPlanProj();
+  const QELMathPlane plane = transformation ? transformation->Inverse() * viewPlane : viewPlane;
+  const int kind = QELAnnSurfEval(QELCell_var(face)).GetSurfType();
+  QELAnnViewing seen = QELAnnViewing3;
+  const int result = WireViewing(face, plane, transformation, seen)
+                         ? Judge(kind, seen, viewing, surfaceType)
+                         : E_FAIL;
+  if (geometryWanted && geometry) *geometry = SeenInPlane(face, plane, transformation, viewing);
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include "QELDrwConnectorFactory.h"
 #include "QELIDrawEdge.h"
 #include "QELIPathObject.h"
+#include "QELIUnknownList.h"
 #include "QELTopologyHandles.h"
 
 namespace {
@@ -20,13 +21,15 @@ QELIPathObject* AsPathObject(const QELBaseUnknown_var& element) {
 // Axis lines stand on faces seen side-on, centre lines and threads on faces seen end-on.
 QELCell_var FaceForType(QELDrwAxisLineType type, QELIDrawEdge* edge, const QELIView_var& view) {
   if (type < QELDrwAxisLineType_AxisLine || type > QELDrwAxisLineType_Thread) return {};
-  QELAnnViewing viewing = type == QELDrwAxisLineType_AxisLine ? QELAnnViewing1 : QELAnnViewing0;
-  int surfaceType = 6;
-  QELListValQELBaseUnknown_var candidates;
-  if (QELDftBRepToolBox::ChooseFace(edge, view, viewing, surfaceType, candidates) != 0 ||
-      candidates.Size() == 0)
-    return {};
-  return QELCell_var(candidates[1]);
+  const QELAnnViewing viewing =
+      type == QELDrwAxisLineType_AxisLine ? QELAnnViewing1 : QELAnnViewing0;
+  const int surfaceType = 6;
+  QELIUnknownList* faces = nullptr;
+  if (QELDftBRepToolBox::ChooseFace(edge, view, &viewing, &surfaceType, &faces) != 0) return {};
+  QELBaseUnknown* first = nullptr;
+  faces->Item(0, &first);
+  faces->Release();
+  return QELCell_var(QELBaseUnknown_var(first, QELAdopt));
 }
 
 // The first provenance face seen as a line or a circle.
@@ -35,7 +38,7 @@ QELCell_var FaceSeenAsLineOrCircle(QELIDrawEdge* edge, const QELIView_var& view)
     QELAnnViewing viewing = QELAnnViewing3;
     int surfaceType = 0;
     QELAnn2DGeometry* analysed = nullptr;
-    QELDftBRepToolBox::CheckOrientation(face, view, nullptr, viewing, surfaceType, analysed);
+    QELDftBRepToolBox::CheckOrientation(face, view, nullptr, viewing, surfaceType, &analysed);
     std::unique_ptr<QELAnn2DGeometry> geometry(analysed);
     QELAnn2DType kind = QELAnn2DNone;
     if (geometry) geometry->GetGeometryType(kind);

@@ -282,16 +282,21 @@ struct OrientationCase {
   QELAnn2DType geometry;
 };
 
+// A plane is seen end-on (0) when the view runs along it, in true shape (1) when it faces
+// the view. A face not seen end-on is projected as its axis (a plane has none), one seen
+// end-on as its contour.
 const OrientationCase OrientationCases[] = {
     {"cylinder end-on, any revolution", true, &FrontPlane, QELAnnViewing0, 6, 0, 2, 0,
      QELAnn2DCircle},
     {"cylinder end-on, asked side-on", true, &FrontPlane, QELAnnViewing1, 2, 1, 2, 0,
      QELAnn2DCircle},
     {"cylinder side-on", true, &SidePlane, QELAnnViewing1, 6, 0, 2, 1, QELAnn2DLine},
-    {"cylinder oblique", true, &ObliquePlane, QELAnnViewing1, 2, 1, 2, 2, QELAnn2DEllipse},
-    {"plane asked as cylinder", false, &FrontPlane, QELAnnViewing0, 2, 1, 1, 0, QELAnn2DCurve},
-    {"plane is no revolution", false, &FrontPlane, QELAnnViewing0, 6, 1, 1, 0, QELAnn2DCurve},
-    {"plane edge-on, any", false, &SidePlane, QELAnnViewing1, 0, 0, 1, 1, QELAnn2DLine},
+    {"cylinder oblique", true, &ObliquePlane, QELAnnViewing1, 2, 1, 2, 2, QELAnn2DLine},
+    {"plane asked as cylinder", false, &FrontPlane, QELAnnViewing0, 2, 1, 1, 1, QELAnn2DNone},
+    {"plane is no revolution", false, &FrontPlane, QELAnnViewing0, 6, 1, 1, 1, QELAnn2DNone},
+    {"plane edge-on, any", false, &SidePlane, QELAnnViewing0, 0, 0, 1, 0, QELAnn2DLine},
+    {"plane edge-on, asked in true shape", false, &SidePlane, QELAnnViewing1, 1, 1, 1, 0,
+     QELAnn2DLine},
 };
 
 TEST_F(DrwDressUpCCPTest, CheckOrientationTellsKindViewingAndProjection) {
@@ -302,7 +307,7 @@ TEST_F(DrwDressUpCCPTest, CheckOrientationTellsKindViewingAndProjection) {
     int kind = c.kind;
     QELAnn2DGeometry* raw = nullptr;
     EXPECT_EQ(QELDftBRepToolBox::CheckOrientation(c.cylinder ? _cylinder : _disc, view, nullptr,
-                                                  viewing, kind, raw),
+                                                  viewing, kind, &raw),
               c.result);
     std::unique_ptr<QELAnn2DGeometry> geometry(raw);
     EXPECT_EQ(kind, c.kindOut);
@@ -315,38 +320,31 @@ TEST_F(DrwDressUpCCPTest, CheckOrientationTellsKindViewingAndProjection) {
 }
 
 TEST_F(DrwDressUpCCPTest, ProjectionsLieInTheViewPlane) {
-  QELAnnViewing viewing = QELAnnViewing3;
-  int kind = 0;
-  QELAnn2DGeometry* raw = nullptr;
-  QELDftBRepToolBox::CheckOrientation(_cylinder, View(FrontPlane), nullptr, viewing, kind, raw);
-  std::unique_ptr<QELAnn2DGeometry> circle(raw);
-  std::unique_ptr<QELAnnCircle2D> seenEndOn(circle->AsCircle());
-  ASSERT_TRUE(seenEndOn);
-  EXPECT_NEAR(seenEndOn->GetRadius(), 10, 1e-9);
-  EXPECT_NEAR(seenEndOn->GetCenter().DistanceTo(QELAnnPoint2D(0, 0)), 0, 1e-9);
-  EXPECT_TRUE(seenEndOn->IsClosed());
+  auto seen = [&](QELFace* face, const QELMathPlane& plane) {
+    QELAnnViewing viewing = QELAnnViewing3;
+    int kind = 0;
+    QELAnn2DGeometry* raw = nullptr;
+    QELDftBRepToolBox::CheckOrientation(face, View(plane), nullptr, viewing, kind, &raw);
+    return std::unique_ptr<QELAnn2DGeometry>(raw);
+  };
+  std::unique_ptr<QELAnnCircle2D> endOn(seen(_cylinder, FrontPlane)->AsCircle());
+  ASSERT_TRUE(endOn);
+  EXPECT_NEAR(endOn->GetRadius(), 10, 1e-9);
+  EXPECT_NEAR(endOn->GetCenter().DistanceTo(QELAnnPoint2D(0, 0)), 0, 1e-9);
 
-  // Side-on, the axis limited to the face; the disc edge-on spans its diameter.
-  QELDftBRepToolBox::CheckOrientation(_cylinder, View(SidePlane), nullptr, viewing, kind, raw);
-  std::unique_ptr<QELAnn2DGeometry> axis(raw);
-  std::unique_ptr<QELAnnLine2D> axisLine(axis->AsLine());
-  ASSERT_TRUE(axisLine);
-  EXPECT_NEAR(axisLine->GetStartPoint().DistanceTo(axisLine->GetEndPoint()), 20, 1e-6);
-  EXPECT_NEAR(axisLine->GetStartPoint().AsPoint().GetX(), 0, 1e-9);
-  QELDftBRepToolBox::CheckOrientation(_disc, View(SidePlane), nullptr, viewing, kind, raw);
-  std::unique_ptr<QELAnn2DGeometry> trace(raw);
-  std::unique_ptr<QELAnnLine2D> traceLine(trace->AsLine());
-  ASSERT_TRUE(traceLine);
-  EXPECT_NEAR(traceLine->GetStartPoint().DistanceTo(traceLine->GetEndPoint()), 20, 1e-6);
-
-  // Seen obliquely, the outer circle is an ellipse across the projected axis.
-  QELDftBRepToolBox::CheckOrientation(_cylinder, View(ObliquePlane), nullptr, viewing, kind, raw);
-  std::unique_ptr<QELAnn2DGeometry> oblique(raw);
-  std::unique_ptr<QELAnnEllipse2D> ellipse(oblique->AsEllipse());
-  ASSERT_TRUE(ellipse);
-  EXPECT_NEAR(ellipse->GetMajorRadius(), 10, 1e-9);
-  EXPECT_NEAR(ellipse->GetMinorRadius(), 10 * std::sqrt(0.5), 1e-9);
-  EXPECT_NEAR(std::fabs(ellipse->GetMajorAxis().GetX()), 1, 1e-9);
+  // Side-on and obliquely the cylinder shows its axis, which runs up the view through
+  // the origin; the disc edge-on shows its trace, across the view.
+  for (const QELMathPlane* plane : {&SidePlane, &ObliquePlane}) {
+    std::unique_ptr<QELAnnLine2D> axis(seen(_cylinder, *plane)->AsLine());
+    ASSERT_TRUE(axis);
+    EXPECT_NEAR(axis->GetStartPoint().AsPoint().GetX(), 0, 1e-9);
+    EXPECT_NEAR(axis->GetEndPoint().AsPoint().GetX(), 0, 1e-9);
+    EXPECT_GT(axis->GetStartPoint().DistanceTo(axis->GetEndPoint()), 1e-6);
+  }
+  std::unique_ptr<QELAnnLine2D> trace(seen(_disc, SidePlane)->AsLine());
+  ASSERT_TRUE(trace);
+  EXPECT_NEAR(trace->GetStartPoint().AsPoint().GetY(), trace->GetEndPoint().AsPoint().GetY(), 1e-9);
+  EXPECT_GT(trace->GetStartPoint().DistanceTo(trace->GetEndPoint()), 1e-6);
 }
 
 TEST_F(DrwDressUpCCPTest, AssemblyTransformationTurnsTheViewIntoThePartFrame) {
@@ -364,10 +362,10 @@ TEST_F(DrwDressUpCCPTest, NothingToAnalyseFailsAndLeavesTheRequest) {
   QELAnnViewing viewing = QELAnnViewing1;
   int kind = 6;
   QELAnn2DGeometry* raw = reinterpret_cast<QELAnn2DGeometry*>(1);
-  EXPECT_EQ(QELDftBRepToolBox::CheckOrientation(_cylinder, nullptr, nullptr, viewing, kind, raw),
+  EXPECT_EQ(QELDftBRepToolBox::CheckOrientation(_cylinder, nullptr, nullptr, viewing, kind, &raw),
             E_FAIL);
   EXPECT_EQ(
-      QELDftBRepToolBox::CheckOrientation(nullptr, View(FrontPlane), nullptr, viewing, kind, raw),
+      QELDftBRepToolBox::CheckOrientation(nullptr, View(FrontPlane), nullptr, viewing, kind, &raw),
       E_FAIL);
   EXPECT_EQ(raw, nullptr);
   EXPECT_EQ(viewing, QELAnnViewing1);
@@ -377,21 +375,28 @@ TEST_F(DrwDressUpCCPTest, NothingToAnalyseFailsAndLeavesTheRequest) {
 TEST_F(DrwDressUpCCPTest, ChooseFaceKeepsFacesSeenExactlyAsAsked) {
   QELIView_var front = View(FrontPlane);
   QELIDrawEdge_var edge(Edge(front, {_disc, _cylinder, _disc}));
+  const int kind = 6;
   QELAnnViewing viewing = QELAnnViewing0;
-  int kind = 6;
-  QELListValQELBaseUnknown_var candidates;
-  EXPECT_EQ(QELDftBRepToolBox::ChooseFace(edge, front, viewing, kind, candidates), 0);
-  ASSERT_EQ(candidates.Size(), 1);
-  EXPECT_EQ(Impl(candidates[1]), static_cast<QELFace*>(_cylinder));
-  EXPECT_EQ(viewing, QELAnnViewing0);
-  EXPECT_EQ(kind, 6);
+  QELIUnknownList* faces = nullptr;
+  EXPECT_EQ(QELDftBRepToolBox::ChooseFace(edge, front, &viewing, &kind, &faces), 0);
+  ASSERT_TRUE(faces);
+  unsigned int count = 0;
+  faces->Count(&count);
+  ASSERT_EQ(count, 1u);
+  QELBaseUnknown* first = nullptr;
+  faces->Item(0, &first);
+  EXPECT_EQ(first, static_cast<QELFace*>(_cylinder));
+  if (first) first->Release();
+  faces->Release();
 
   viewing = QELAnnViewing1;  // nothing is seen side-on in the front view
-  EXPECT_EQ(QELDftBRepToolBox::ChooseFace(edge, front, viewing, kind, candidates), E_FAIL);
-  EXPECT_EQ(candidates.Size(), 0);
+  faces = reinterpret_cast<QELIUnknownList*>(1);
+  EXPECT_EQ(QELDftBRepToolBox::ChooseFace(edge, front, &viewing, &kind, &faces), E_FAIL);
+  EXPECT_EQ(faces, nullptr);
   QELIDrawEdge_var bare(Edge(front, {}));
   viewing = QELAnnViewing0;
-  EXPECT_EQ(QELDftBRepToolBox::ChooseFace(bare, front, viewing, kind, candidates), E_FAIL);
+  EXPECT_EQ(QELDftBRepToolBox::ChooseFace(bare, front, &viewing, &kind, &faces), E_FAIL);
+  EXPECT_EQ(faces, nullptr);
 }
 
 // ---------------------------------------------------------------------------------

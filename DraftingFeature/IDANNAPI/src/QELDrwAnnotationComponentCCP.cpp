@@ -23,6 +23,7 @@
 #include "QELIModelEvents.h"
 #include "QELISheet.h"
 #include "QELISpecAttrKey.h"
+#include "QELIUnknownList.h"
 #include "QELIView.h"
 #include "QELNotification.h"
 #include "QELSpecObject.h"
@@ -97,13 +98,15 @@ QELIView_var CurrentViewOfDocument(QELSpecObject* feature) {
 // A new connector from the view to the face of the generated item that an annotation can
 // sit on; raises "Unpastable Annotation" when no face or no connector is found.
 QELBaseUnknown_var ConnectorToFace(const QELIDrawItem_var& item, const QELIView_var& view) {
-  QELAnnViewing viewing = QELAnnViewing0;
-  int surfaceType = 0;
-  QELListValQELBaseUnknown_var candidates;
-  if (QELDftBRepToolBox::ChooseFace(item, view, viewing, surfaceType, candidates) != 0 ||
-      candidates.Size() == 0)
+  const QELAnnViewing viewing = QELAnnViewing0;
+  const int surfaceType = 0;
+  QELIUnknownList* faces = nullptr;
+  if (QELDftBRepToolBox::ChooseFace(item, view, &viewing, &surfaceType, &faces) != 0)
     RaiseUnpastable();
-  QELCell_var face(candidates[1]);
+  QELBaseUnknown* first = nullptr;
+  faces->Item(0, &first);
+  faces->Release();
+  QELCell_var face(QELBaseUnknown_var(first, QELAdopt));
   QELSpecObject* viewFeature = QELSpecObject::FromObject(view);
   QELIContainer_var container(viewFeature ? viewFeature->GetFeatContainer() : nullptr, QELAdopt);
   if (!face || !container) RaiseUnpastable();

@@ -23,6 +23,7 @@
 #include "QELPCurve.h"
 #include "QELPartDocument.h"
 #include "QELPartFeatureDocument.h"
+#include "QELProductDocument.h"
 #include "QELSurface.h"
 
 namespace {
@@ -126,17 +127,21 @@ std::vector<Handle> CellsOf(const QELBody_var& body, int dimension) {
 
 }  // namespace
 
-// Holds the part document's one reference and releases it after the drawing is gone.
+// Holds the part document's one reference, and the product document's when the part is
+// shown through a product, and releases them after the drawing is gone.
 struct QELAnnTestView::Part {
   explicit Part(QELDocument* document) : document(document) {}
   ~Part() {
-    feature = QELISpecObject_var();
+    feature = linked = QELISpecObject_var();
+    if (assembly) assembly->Release();
     if (document) document->Release();
   }
   Part(const Part&) = delete;
   Part& operator=(const Part&) = delete;
   QELDocument* document = nullptr;
   QELISpecObject_var feature;
+  QELDocument* assembly = nullptr;
+  QELISpecObject_var linked;  // what the view shows: the part feature or the root product
 };
 
 QELAnnTestView::QELAnnTestView(QELAnnTestModel model, QELAnnTestPlane plane)
@@ -144,6 +149,14 @@ QELAnnTestView::QELAnnTestView(QELAnnTestModel model, QELAnnTestPlane plane)
   BuildPart(model);
   _drawing = std::make_unique<QELGenDrwTestView>(QELGenDrwTestView::Start::NotGenerated);
   if (_part->feature) GenerateView();
+}
+
+QELAnnTestView::QELAnnTestView(QELAnnTestModel model, QELAnnTestPlane plane,
+                               const QELMathTransformation& placement)
+    : _plane(PlaneOf(plane)) {
+  BuildPart(model);
+  _drawing = std::make_unique<QELGenDrwTestView>(QELGenDrwTestView::Start::NotGenerated);
+  if (_part->feature && PlaceInProduct(placement)) GenerateView();
 }
 
 QELAnnTestView::~QELAnnTestView() {
@@ -158,7 +171,7 @@ void QELAnnTestView::BuildPart(QELAnnTestModel model) {
                                      ? QELGenDrwTestPart("face_recognition_sample_part.stp")
                                      : PartInCode(model));
   if (!_part->document) return;
-  _part->feature = QELPartFeatureDocument::GetPart(_part->document);
+  _part->feature = _part->linked = QELPartFeatureDocument::GetPart(_part->document);
   QELListValQELBaseUnknown_var bodies;
   QELIPrtPart_var part(_part->feature);
   if (part && SUCCEEDED(part->GetBodies(bodies)) && bodies.Size() > 0)
@@ -166,11 +179,24 @@ void QELAnnTestView::BuildPart(QELAnnTestModel model) {
   if (!_body) ADD_FAILURE() << "the part lists no body";
 }
 
+bool QELAnnTestView::PlaceInProduct(const QELMathTransformation& placement) {
+  _part->assembly = QELProductDocument::Create();
+  QELISpecObject_var root = QELProductDocument::AddProduct(_part->assembly, "Root", {});
+  _product = QELIProduct_var(QELProductDocument::AddChild(
+      root, "Placed", QELILinkableObject_var(_part->feature), placement));
+  if (!_product) {
+    ADD_FAILURE() << "the part cannot be placed in a product";
+    return false;
+  }
+  _part->linked = root;
+  return true;
+}
+
 void QELAnnTestView::GenerateView() {
   const QELIView_var& view = _drawing->View();
   QELIGenerSpec_var spec = view ? view->GetGenerSpec() : QELIGenerSpec_var();
   if (!spec || FAILED(spec->SetPlanProj(_plane)) || FAILED(spec->SetHiddenLinesMode(1)) ||
-      FAILED(view->SetDoc(QELILinkableObject_var(_part->feature)))) {
+      FAILED(view->SetDoc(QELILinkableObject_var(_part->linked)))) {
     ADD_FAILURE() << "the view cannot be linked to the part";
     return;
   }

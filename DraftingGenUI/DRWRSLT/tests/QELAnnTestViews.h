@@ -24,6 +24,7 @@ class QELDocument;
 class QELGeoFactory;
 class QELPCurve;
 class QELGenDrwTestView;
+class QELMathTransformation;
 
 // The parts the views show.
 enum class QELAnnTestModel {
@@ -45,6 +46,10 @@ class QELAnnTestView {
   // Builds the part, links a new view of a drawing to it and updates the view. A step
   // that fails is reported as a test failure and leaves IsGenerated() false.
   QELAnnTestView(QELAnnTestModel model, QELAnnTestPlane plane);
+  // The same, the part shown through a product: the view links the root product of a
+  // product document whose one child ("Placed") shows the part at placement.
+  QELAnnTestView(QELAnnTestModel model, QELAnnTestPlane plane,
+                 const QELMathTransformation& placement);
   ~QELAnnTestView();
   QELAnnTestView(const QELAnnTestView&) = delete;
   QELAnnTestView& operator=(const QELAnnTestView&) = delete;
@@ -66,7 +71,7 @@ class QELAnnTestView {
   // The part document (no reference given) and its part feature, which the view links.
   QELDocument* PartDocument() const;
   QELISpecObject_var PartFeature() const;
-  // The product the part is instantiated by: empty, these views show a part.
+  // The product the part is instantiated by: empty when the view shows the part itself.
   const QELIProduct_var& Product() const { return _product; }
 
   // The part's (first) body as the view's generation read it, its faces and edges.
@@ -103,6 +108,7 @@ class QELAnnTestView {
  private:
   struct Part;
   void BuildPart(QELAnnTestModel model);
+  bool PlaceInProduct(const QELMathTransformation& placement);
   void GenerateView();
 
   std::unique_ptr<Part> _part;  // outlives the drawing: declared first

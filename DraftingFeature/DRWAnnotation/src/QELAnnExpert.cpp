@@ -5,7 +5,14 @@
 #include <iterator>
 
 #include "QELAnn3D2DSelection.h"
+#include "QELAnnExpDimAngle.h"
+#include "QELAnnExpDimChamfer.h"
+#include "QELAnnExpDimCylinder.h"
+#include "QELAnnExpDimDiameter.h"
 #include "QELAnnExpDimDistance.h"
+#include "QELAnnExpDimEdge.h"
+#include "QELAnnExpDimRadius.h"
+#include "QELAnnExpDimTangent.h"
 #include "QELAnnExpertTrace.h"
 #include "QELAnnOperator3D2D.h"
 #include "QELAnnParent.h"
@@ -27,6 +34,21 @@ QELAnnExpert* MakeByPoint(QELDrwDimType, const QELMathPlane& plane, int& count,
   return new Expert(plane, count, annotables, point, mode);
 }
 
+// The experts of several types, which keep the type they were made for.
+template <class Expert>
+QELAnnExpert* MakeTypedByPoint(QELDrwDimType type, const QELMathPlane& plane, int& count,
+                               QELAnnAnnotable** annotables, const QELMathPoint2D* point,
+                               QELDimPositioningMode mode) {
+  return new Expert(type, plane, count, annotables, point, mode);
+}
+
+template <class Expert>
+QELAnnExpert* MakeTypedByValue(QELDrwDimType type, const QELMathPlane& plane, int& count,
+                               QELAnnAnnotable** annotables, double positioningValue,
+                               QELDimPositioningDomain domain, QELDimPositioningMode mode) {
+  return new Expert(type, plane, count, annotables, positioningValue, domain, mode);
+}
+
 template <class Expert>
 QELAnnExpert* MakeByValue(QELDrwDimType, const QELMathPlane& plane, int& count,
                           QELAnnAnnotable** annotables, double positioningValue,
@@ -43,6 +65,22 @@ struct ExpertEntry {
 constexpr ExpertEntry experts[] = {
     {QELDrwDimTypeDistance, MakeByPoint<QELAnnExpDimDistance>, MakeByValue<QELAnnExpDimDistance>},
     {QELDrwDimTypeLength, MakeByPoint<QELAnnExpDimDistance>, MakeByValue<QELAnnExpDimDistance>},
+    {QELDrwDimTypeAngle, MakeByPoint<QELAnnExpDimAngle>, MakeByValue<QELAnnExpDimAngle>},
+    {QELDrwDimTypeRadius, MakeByPoint<QELAnnExpDimRadius>, MakeByValue<QELAnnExpDimRadius>},
+    {QELDrwDimTypeRadiusTangent, MakeTypedByPoint<QELAnnExpDimTangent>,
+     MakeTypedByValue<QELAnnExpDimTangent>},
+    {QELDrwDimTypeDiameterTangent, MakeTypedByPoint<QELAnnExpDimTangent>,
+     MakeTypedByValue<QELAnnExpDimTangent>},
+    {QELDrwDimTypeRadiusCylinder, MakeByPoint<QELAnnExpDimRadiusCylinder>,
+     MakeByValue<QELAnnExpDimRadiusCylinder>},
+    {QELDrwDimTypeRadiusEdge, MakeTypedByPoint<QELAnnExpDimEdge>,
+     MakeTypedByValue<QELAnnExpDimEdge>},
+    {QELDrwDimTypeDiameterEdge, MakeTypedByPoint<QELAnnExpDimEdge>,
+     MakeTypedByValue<QELAnnExpDimEdge>},
+    {QELDrwDimTypeDiameter, MakeByPoint<QELAnnExpDimDiameter>, MakeByValue<QELAnnExpDimDiameter>},
+    {QELDrwDimTypeDiameterCylinder, MakeByPoint<QELAnnExpDimDiameterCylinder>,
+     MakeByValue<QELAnnExpDimDiameterCylinder>},
+    {QELDrwDimTypeChamfer, MakeByPoint<QELAnnExpDimChamfer>, MakeByValue<QELAnnExpDimChamfer>},
 };
 
 // The entry of the type; a type without expert raises "NullPointerError".

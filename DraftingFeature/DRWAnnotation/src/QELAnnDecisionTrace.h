@@ -1,0 +1,6 @@
+// The trace of the decision expert ("AnnDecisionExpert").
+#pragma once
+
+class QELTrace;
+
+QELTrace& QELAnnDecisionTrace();

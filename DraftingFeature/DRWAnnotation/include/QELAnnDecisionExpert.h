@@ -9,6 +9,7 @@
 
 #include "QELAnn3D2DSelection.h"
 #include "QELAnnReport.h"
+#include "QELAnnSolution.h"
 #include "QELDrwDimRepresentation.h"
 #include "QELDrwDimType.h"
 #include "QELIView.h"
@@ -48,6 +49,17 @@ class QELAnnDecisionExpert {
                    QELDrwDimRepresentation representation, int& preferred, QELRawCollint& types,
                    unsigned char force2D);
 
+  // The solution search (an expert made with selections): every feasible type with the
+  // code of the representation modes it can be drawn in and how each pick was read (0 as
+  // a 3D cell, 1 as drawn), as four parallel lists. withDrawn admits the drawn readings.
+  HRESULT GetTypeList(int& preferred, QELRawCollint& types, QELRawCollint& codes,
+                      QELRawCollint& seenAs1, QELRawCollint& seenAs2, unsigned char withDrawn);
+  // The picks as the first solution of the search with that type, representation and
+  // readings read them; E_FAIL without a search, a match or an output selection.
+  HRESULT GetSelections(QELDrwDimType type, QELAnnRepresentation representation,
+                        QELAnnSeenAs seenAs1, QELAnnSeenAs seenAs2,
+                        QELAnn3D2DSelection** selections) const;
+
  private:
   // What the rules read of one report's first 2D geometry.
   struct Data2D {
@@ -83,6 +95,26 @@ class QELAnnDecisionExpert {
   bool Computes(QELDrwDimType type, const QELMathPlane& plane);
   HRESULT RetryIn2D(HRESULT result, int& preferred, QELRawCollint& types, unsigned char force2D);
   HRESULT RetryDesignation(HRESULT result, int& preferred, QELRawCollint& types);
+  HRESULT ExtractData();
+  HRESULT ExtractReferencePlane();
+  void ExtractCells(int i);
+  void ReadCell(int i, QELAnnSelection& cell, const QELMathPlane& viewPlane,
+                const QELMathPlane& plane, int origin);
+  HRESULT SeenAs2DGeometry(const QELBaseUnknown_var& element, QELAnnReport& report) const;
+  void SearchOneSelection(const std::vector<int>& flags);
+  void SearchTwoSelections(const std::vector<int>& flags);
+  HRESULT GenerateSolution(int origin1, int origin2);
+  HRESULT GenerateTypeList(int count, const QELAnnReport* reports, int& preferred,
+                           QELRawCollint& types, QELRawCollint& codes) const;
+  HRESULT ValidateSolution(const QELAnnReport* reports, const QELRawCollint& candidates,
+                           const QELRawCollint& masks, int& preferred, QELRawCollint& types,
+                           QELRawCollint& codes) const;
+  int ValidMask(QELDrwDimType type, int mask, QELAnnAnnotable** annotables) const;
+  HRESULT Filter();
+  HRESULT GiveSolution(QELDrwDimType type, QELAnnRepresentation representation,
+                       QELAnnSeenAs seenAs1, QELAnnSeenAs seenAs2,
+                       QELAnn3D2DSelection** selections) const;
+  std::unique_ptr<QELAnn3D2DSelection> SelectionFrom(int i, const QELAnnReport& report) const;
   void TraceSelection(int i) const;
   void TraceList(int preferred, const QELRawCollint& types) const;
 
@@ -93,6 +125,9 @@ class QELAnnDecisionExpert {
   std::vector<std::unique_ptr<QELAnn3D2DSelection>> _selections;
   std::vector<QELAnnReport> _reports;
   int _drawItemFlag = 0;
+  QELMathPlane _refPlane;  // of the drawing items of an isometric view (solution search)
+  std::vector<std::vector<QELAnnReport>> _readings;  // of each selection (solution search)
+  std::vector<QELAnnSolution> _solutions;
   int _dataComputed = 0;
   int _measPlaneFlag = 0;
   QELMathPlane _measPlane;

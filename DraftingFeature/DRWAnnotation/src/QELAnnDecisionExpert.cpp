@@ -75,12 +75,15 @@ void QELAnnDecisionExpert::TakeSelections(int count, QELAnn3D2DSelection* const*
     _selections.push_back(selections[i] ? std::make_unique<QELAnn3D2DSelection>(*selections[i])
                                         : std::make_unique<QELAnn3D2DSelection>());
   _reports.assign(count, QELAnnReport());
+  _readings.assign(count, {});
   _nbSelection = count;
 }
 
 void QELAnnDecisionExpert::ReleaseSelections() {
   _selections.clear();
   _reports.clear();
+  _readings.clear();
+  _solutions.clear();
 }
 
 HRESULT QELAnnDecisionExpert::GetNbSelection(int& count) const {

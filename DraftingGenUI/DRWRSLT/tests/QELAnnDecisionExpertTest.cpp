@@ -252,4 +252,166 @@ TEST(DecisionExpert, NullPickInTheListGivesNoProposal) {
   EXPECT_EQ(expert.GetSelections(outs), E_FAIL);
 }
 
+// The solution search: every reading of the picks with the types it allows, each with
+// the code of the representation modes its expert computes and how each pick was read.
+struct Found {
+  HRESULT result = E_FAIL;
+  std::vector<int> types, codes, seenAs1, seenAs2;
+};
+
+Found Search(QELAnnDecisionExpert& expert, unsigned char withDrawn) {
+  Found found;
+  int preferred = -1;
+  QELRawCollint types, codes, seen1, seen2;
+  found.result = expert.GetTypeList(preferred, types, codes, seen1, seen2, withDrawn);
+  for (int i = 1; i <= types.Size(); ++i) {
+    found.types.push_back(types[i]);
+    found.codes.push_back(codes[i]);
+    found.seenAs1.push_back(seen1[i]);
+    if (seen2.Size() >= i) found.seenAs2.push_back(seen2[i]);
+  }
+  return found;
+}
+
+// The box's top front edge, picked in the front view, read as its 3D edge and as the
+// drawn line: the edge is a length along it or the view's horizontal (code 3: vertical
+// and true length are dropped by its expert); the drawn line is also a diameter or
+// radius of an edge seen edge-on, along it only (code 0).
+TEST(DecisionSearch, ReadsAPickAsItsCellAndAsDrawn) {
+  DecisionOnView on(QELAnnTestModel::BoxWithHole, QELAnnTestPlane::Front);
+  ASSERT_TRUE(on.view.IsGenerated());
+  on.Pick({{50, 40}});
+  std::vector<QELAnn3D2DSelection*> raw = on.Raw();
+  QELAnnDecisionExpert expert(on.view.View(), 1, raw.data());
+  const Found all = Search(expert, 1);
+  ASSERT_EQ(all.result, S_OK);
+  EXPECT_EQ(all.types, (std::vector<int>{QELDrwDimTypeLength, QELDrwDimTypeLength,
+                                         QELDrwDimTypeDiameterEdge, QELDrwDimTypeRadiusEdge}));
+  EXPECT_EQ(all.codes, (std::vector<int>{3, 3, 0, 0}));
+  EXPECT_EQ(all.seenAs1, (std::vector<int>{0, 1, 1, 1}));
+  EXPECT_TRUE(all.seenAs2.empty());
+
+  QELAnnDecisionExpert cellsOnly(on.view.View(), 1, raw.data());
+  const Found cells = Search(cellsOnly, 0);
+  ASSERT_EQ(cells.result, S_OK);
+  EXPECT_EQ(cells.types, (std::vector<int>{QELDrwDimTypeLength}));
+  EXPECT_EQ(cells.seenAs1, (std::vector<int>{0}));
+}
+
+// The hole seen from above: the circle's cells are whole circles, a diameter or radius
+// along them or in true length (code 9), tangent ones in the view's axes (code 1). The
+// hole's face, seen down its axis as a single point, gives no reading that fails.
+TEST(DecisionSearch, ReadsAHoleSeenFromAbove) {
+  DecisionOnView on(QELAnnTestModel::BoxWithHole, QELAnnTestPlane::Top);
+  ASSERT_TRUE(on.view.IsGenerated());
+  on.Pick({{40, 30}});
+  std::vector<QELAnn3D2DSelection*> raw = on.Raw();
+  QELAnnDecisionExpert expert(on.view.View(), 1, raw.data());
+  const Found found = Search(expert, 1);
+  ASSERT_EQ(found.result, S_OK);
+  ASSERT_GE(found.types.size(), 4u);
+  EXPECT_EQ(std::vector<int>(found.types.begin(), found.types.begin() + 4),
+            (std::vector<int>{QELDrwDimTypeDiameter, QELDrwDimTypeRadius,
+                              QELDrwDimTypeDiameterTangent, QELDrwDimTypeRadiusTangent}));
+  EXPECT_EQ(std::vector<int>(found.codes.begin(), found.codes.begin() + 4),
+            (std::vector<int>{9, 9, 1, 1}));
+}
+
+// Two silhouettes of the hole: both read as cells or both as drawn, never mixed; only
+// the drawn pair may be a cylinder's silhouettes.
+TEST(DecisionSearch, PairsReadingsOfTheSameKind) {
+  DecisionOnView on(QELAnnTestModel::BoxWithHole, QELAnnTestPlane::Front);
+  ASSERT_TRUE(on.view.IsGenerated());
+  on.Pick({{20, 20}, {40, 20}});
+  std::vector<QELAnn3D2DSelection*> raw = on.Raw();
+  QELAnnDecisionExpert expert(on.view.View(), 2, raw.data());
+  const Found found = Search(expert, 1);
+  ASSERT_EQ(found.result, S_OK);
+  EXPECT_EQ(found.types,
+            (std::vector<int>{QELDrwDimTypeDistance, QELDrwDimTypeDistance,
+                              QELDrwDimTypeDiameterCylinder, QELDrwDimTypeRadiusCylinder}));
+  EXPECT_EQ(found.seenAs1, (std::vector<int>{0, 1, 1, 1}));
+  EXPECT_EQ(found.seenAs2, found.seenAs1);
+}
+
+// The picks come back as the matching solution read them: the top edge as drawn, or
+// the hole as its 3D circular edge.
+TEST(DecisionSearch, GivesThePicksAsASolutionReadThem) {
+  DecisionOnView on(QELAnnTestModel::BoxWithHole, QELAnnTestPlane::Front);
+  ASSERT_TRUE(on.view.IsGenerated());
+  on.Pick({{50, 40}});
+  std::vector<QELAnn3D2DSelection*> raw = on.Raw();
+  QELAnnDecisionExpert expert(on.view.View(), 1, raw.data());
+  ASSERT_EQ(Search(expert, 1).result, S_OK);
+  QELAnn3D2DSelection out;
+  QELAnn3D2DSelection* outs[] = {&out};
+  ASSERT_EQ(expert.GetSelections(QELDrwDimTypeDiameterEdge, QELAnnReprElement, QELAnnSeenAs2D,
+                                 QELAnnSeenAs3D, outs),
+            S_OK);
+  QELAnnType type;
+  QELAnn2DType kind;
+  out.GetType(type);
+  out.Get2DType(kind, 0);
+  EXPECT_EQ(type, QELAnnType2D);
+  EXPECT_EQ(kind, QELAnn2DLine);
+
+  DecisionOnView top(QELAnnTestModel::BoxWithHole, QELAnnTestPlane::Top);
+  ASSERT_TRUE(top.view.IsGenerated());
+  top.Pick({{40, 30}});
+  std::vector<QELAnn3D2DSelection*> hole = top.Raw();
+  QELAnnDecisionExpert onHole(top.view.View(), 1, hole.data());
+  ASSERT_EQ(Search(onHole, 1).result, S_OK);
+  ASSERT_EQ(onHole.GetSelections(QELDrwDimTypeDiameterTangent, QELAnnReprViewReference,
+                                 QELAnnSeenAs3D, QELAnnSeenAs3D, outs),
+            S_OK);
+  QELAnnEdgeType edge;
+  out.GetType(type);
+  out.GetEdgeType(edge);
+  out.Get2DType(kind, 0);
+  EXPECT_EQ(type, QELAnnType3D);
+  EXPECT_EQ(edge, QELAnnEdgeCircle);
+  EXPECT_EQ(kind, QELAnn2DCircle);
+}
+
+// No search, no matching solution, no place to write: E_FAIL, nothing written; a search
+// needs one or two picks.
+TEST(DecisionSearch, RefusesWhatItCannotGive) {
+  DecisionOnView on(QELAnnTestModel::BoxWithHole, QELAnnTestPlane::Front);
+  ASSERT_TRUE(on.view.IsGenerated());
+  on.Pick({{50, 40}, {0, 20}, {100, 20}});
+  std::vector<QELAnn3D2DSelection*> raw = on.Raw();
+  QELAnn3D2DSelection out;
+  QELAnn3D2DSelection* outs[] = {&out};
+  QELAnn3D2DSelection* nulls[] = {nullptr};
+
+  QELAnnDecisionExpert expert(on.view.View(), 1, raw.data());
+  EXPECT_EQ(expert.GetSelections(QELDrwDimTypeLength, QELAnnReprElement, QELAnnSeenAs3D,
+                                 QELAnnSeenAs3D, outs),
+            E_FAIL);
+  ASSERT_EQ(Search(expert, 1).result, S_OK);
+  const struct {
+    QELDrwDimType type;
+    QELAnnRepresentation representation;
+    QELAnnSeenAs seenAs;
+    QELAnn3D2DSelection** selections;
+  } refused[] = {
+      {QELDrwDimTypeLength, QELAnnReprTrue, QELAnnSeenAs3D, outs},
+      {QELDrwDimTypeAngle, QELAnnReprElement, QELAnnSeenAs2D, outs},
+      {QELDrwDimTypeDiameterEdge, QELAnnReprElement, QELAnnSeenAs3D, outs},
+      {QELDrwDimTypeDiameterEdge, QELAnnReprElement, QELAnnSeenAs2D, nulls},
+      {QELDrwDimTypeDiameterEdge, QELAnnReprElement, QELAnnSeenAs2D, nullptr},
+  };
+  for (const auto& r : refused)
+    EXPECT_EQ(expert.GetSelections(r.type, r.representation, r.seenAs, r.seenAs, r.selections),
+              E_FAIL);
+  QELAnnType type;
+  out.GetType(type);
+  EXPECT_NE(type, QELAnnType2D);
+
+  QELAnnDecisionExpert three(on.view.View(), 3, raw.data());
+  EXPECT_EQ(Search(three, 1).result, E_FAIL);
+  QELAnnDecisionExpert none(on.view.View(), 0, nullptr);
+  EXPECT_EQ(Search(none, 1).result, E_FAIL);
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 #include "QELAnnLine.h"
 #include "QELAnnPoint.h"
 #include "QELAnnTmpFactory.h"
-#include "QELDrwError.h"
+#include "QELAnnRaise.h"
 #include "QELGeoOperators.h"
 #include "QELMathVector2D.h"
 #include "QELPoint.h"
@@ -146,8 +146,8 @@ void QELAnn3DGeometry::GetGeometry(const QELIContainer_var& container,
                                    QELGeometry_var& geometry) const {
   geometry = QELGeometry_var();
   if (!_object) {
-    (new QELDrwError("NotYetImplemented", "DraftingFeatureErrorCatalog", DRW_THROW))
-        ->Throw("DraftingFeature/DRWAnnotation/QELAnn3DGeometry", 275, nullptr);
+    QELAnnRaise("NotYetImplemented", "DraftingFeatureErrorCatalog",
+                "DraftingFeature/DRWAnnotation/QELAnn3DGeometry", 275);
   }
   QELGeoFactory* factory = FactoryOf(container);
   if (!factory) return;

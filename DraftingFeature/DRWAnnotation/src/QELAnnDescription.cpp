@@ -4,7 +4,7 @@
 
 #include "QELAnnEvalTrace.h"
 #include "QELAnnOrientation.h"
-#include "QELDrwError.h"
+#include "QELAnnRaise.h"
 #include "QELElderDimRecords.h"
 #include "QELTrace.h"
 
@@ -60,8 +60,7 @@ const ElderKind* KindOf(QELDrwDimType type) {
 
 // A refused description: a drafting error without message, raised to the caller.
 void Refuse(int line) {
-  (new QELDrwError(nullptr, nullptr, DRW_THROW))
-      ->Throw("DraftingFeature/DRWAnnotation/QELAnnDescription", line, nullptr);
+  QELAnnRaise(nullptr, nullptr, "DraftingFeature/DRWAnnotation/QELAnnDescription", line);
 }
 
 double SquareDistance(const double* p, const double* q) {

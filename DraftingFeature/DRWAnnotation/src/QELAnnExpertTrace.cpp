@@ -1,8 +1,6 @@
 #include "QELAnnExpertTrace.h"
 
-#include <stdexcept>
-
-#include "QELDrwError.h"
+#include "QELAnnRaise.h"
 #include "QELTrace.h"
 
 QELTrace& QELAnnExpertTrace() {
@@ -11,7 +9,6 @@ QELTrace& QELAnnExpertTrace() {
 }
 
 void QELAnnExpertRaise(const char* key, int line) {
-  (new QELDrwError(key, "DraftingFeatureErrorCatalog", DRW_THROW))
-      ->Throw("DraftingFeature/DRWAnnotation/QELAnnExpert", line, nullptr);
-  throw std::logic_error("QELDrwError::Throw returned");  // the raising behaviour never returns
+  QELAnnRaise(key, "DraftingFeatureErrorCatalog", "DraftingFeature/DRWAnnotation/QELAnnExpert",
+              line);
 }

@@ -1,18 +1,7 @@
 #include "QELAnnMeasure.h"
 
 #include <algorithm>
-#include <stdexcept>
-
-#include "QELDrwError.h"
-
-namespace {
-
-[[noreturn]] void Throw(const char* key, const char* catalog, const char* source, int line) {
-  (new QELDrwError(key, catalog, DRW_THROW))->Throw(source, line, nullptr);
-  throw std::logic_error("QELDrwError::Throw returned");  // DRW_THROW never returns
-}
-
-}  // namespace
+#include "QELAnnRaise.h"
 
 QELAnnMeasure::QELAnnMeasure(int count, const QELAnn2DGeometry* givenGeometries,
                              const std::optional<Pair>* givenPicks,
@@ -56,11 +45,11 @@ void QELAnnMeasure::CopyRecords(int nbRecords, QELAnnAssociativity* records) con
 }
 
 void QELAnnMeasure::Raise(const char* key, const char* source, int line) {
-  Throw(key, key ? "DraftingFeatureErrorCatalog" : nullptr, source, line);
+  QELAnnRaise(key, key ? "DraftingFeatureErrorCatalog" : nullptr, source, line);
 }
 
 void QELAnnMeasure::RaiseWithoutCatalog(const char* key, const char* source, int line) {
-  Throw(key, nullptr, source, line);
+  QELAnnRaise(key, nullptr, source, line);
 }
 
 QELMathPoint2D QELAnnMeasure::PlacedOrPicked(const QELMathPoint2D& fallback) const {

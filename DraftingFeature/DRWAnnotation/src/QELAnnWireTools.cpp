@@ -11,7 +11,7 @@
 #include "QELAnnParent.h"
 #include "QELAnnPoint2D.h"
 #include "QELAnnSelection.h"
-#include "QELDrwError.h"
+#include "QELAnnRaise.h"
 #include "QELMathLine2D.h"
 
 namespace QELAnnWireTools {
@@ -136,8 +136,7 @@ QELAnnCircle FullCircle(const QELAnnPoint& center, double radius, const QELMathD
 }
 
 void Raise(const char* source, int line) {
-  (new QELDrwError(nullptr, nullptr, DRW_THROW))->Throw(source, line, nullptr);
-  throw std::logic_error("QELDrwError::Throw returned");  // DRW_THROW never returns
+  QELAnnRaise(nullptr, nullptr, source, line);
 }
 
 }  // namespace QELAnnWireTools

@@ -8,9 +8,12 @@
 //   computer->Compute();
 //   QELHLRResultBrowser* result = computer->GetResult();  // the computer keeps it
 //
-// Several views can hide side by side: each computer is prepared on the calling thread
-// (PrepareCompute), then started (StartCompute), and its Compute waits for its worker.
-// Only the hiding runs on the worker; the computer must not be changed meanwhile.
+// The hiding runs in a child process of its own, which shares no state of the geometry
+// engine with this process or with other hidings, and can be stopped: several views
+// hide side by side when each computer is prepared (PrepareCompute), then started
+// (StartCompute), and its Compute waits for its child. A hiding that runs past the
+// computer's time limit is stopped and fails. The computer must not be changed while
+// its hiding runs.
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -35,6 +38,9 @@ class QELHLRComputer : public QELBaseUnknown {
   // Chordal deviation used for curves the projection cannot keep exact.
   void SetSag(double sag);
   double GetSag() const { return _sag; }
+  // Seconds the hiding may take from its start; none when not above 0 (the default).
+  void SetTimeLimit(double seconds) { _limit = seconds > 0.0 ? seconds : 0.0; }
+  double GetTimeLimit() const { return _limit; }
   // Hidden pieces are listed only when asked for.
   void SetOutputHiddenLines(int output = 1) { _hidden = output != 0; }
   int GetOutputHiddenLines() const { return _hidden ? 1 : 0; }
@@ -59,15 +65,16 @@ class QELHLRComputer : public QELBaseUnknown {
   void SetToNoRealComputation() { _noComputation = true; }
 
   // Runs the removal on every body added: the steps below that were not done yet, then
-  // the result is published. Throws QELHLRInputError for a bad view and QELError when
-  // the computation itself fails; the previous result is gone.
+  // the result is published. Throws QELHLRInputError for a bad view and QELError
+  // ("QELHLRComputer.ComputeFailed", with the reason) when the computation itself fails,
+  // crashes or runs past the time limit; the previous result is gone.
   void Compute();
   // What must happen on the calling thread: the previous result goes, the view frame
   // and the bodies' data are made, the bodies' edge regularity is coded. Throws
   // QELHLRInputError for a bad view.
   void PrepareCompute();
-  // Starts the hiding of the prepared computation (prepared first when it is not) on a
-  // worker thread; Compute, ReleaseResult, Reset and the destructor wait for it.
+  // Starts the hiding of the prepared computation (prepared first when it is not) in its
+  // child process; Compute waits for it, ReleaseResult, Reset and the destructor stop it.
   void StartCompute();
   // True between a preparation and the Compute that publishes it.
   bool IsPending() const;
@@ -86,6 +93,7 @@ class QELHLRComputer : public QELBaseUnknown {
   Impl* _data = nullptr;
   QELHLRResultBrowser* _result = nullptr;
   double _sag = 0.1;
+  double _limit = 0.0;
   bool _hidden = false;
   bool _noComputation = false;
 };

@@ -55,6 +55,8 @@ class QELHLREdge {
   std::vector<Piece>& ChangePieces() { return _pieces; }
   void AddFace(int faceIndex);
   const std::vector<int>& GetFaceIndices() const { return _faces; }
+  int GetModelEdgeIndex() const { return _modelEdge; }
+  int GetSilhouetteFaceIndex() const { return _silhouetteFace; }
   ~QELHLREdge();
 
  private:

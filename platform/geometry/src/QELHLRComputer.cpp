@@ -1,19 +1,14 @@
 #include "QELHLRComputer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <future>
-#include <string>
-
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <Geom_Plane.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Hyperbola.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_Parabola.hxx>
+#include <Geom_Plane.hxx>
 #include <HLRAlgo_EdgeIterator.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep.hxx>
@@ -24,21 +19,26 @@
 #include <HLRBRep_FaceIterator.hxx>
 #include <HLRBRep_ShapeBounds.hxx>
 #include <HLRTopoBRep_OutLiner.hxx>
+#include <NCollection_DataMap.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
-#include <NCollection_DataMap.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <algorithm>
+#include <cmath>
 #include <gp_Trsf.hxx>
+#include <string>
 
 #include "QELCell.h"
+#include "QELChildProcess.h"
 #include "QELHLRInputError.h"
 #include "QELHLRInternal.h"
 #include "QELHLRResultBrowser.h"
+#include "QELHLRTransfer.h"
 #include "QELMathTransformation.h"
 #include "QELOccBridge.h"
 
@@ -51,39 +51,41 @@ struct BodyInput {
 };
 
 // A computation between its preparation and its publication: the bodies' result data,
-// the frame, and what the hiding answered. While a worker hides, nothing but the worker
-// touches it.
+// the frame, and what the hiding answered. The hiding runs in a child process of its
+// own (see Start): the engine's hider keeps process-wide and lazily built state that
+// two hidings side by side in one process corrupt, and a hiding that runs on without
+// end can only be stopped there.
 struct PendingComputation {
   std::unique_ptr<QELHLRResultData> result;
   gp_Ax2 frame;
   double focus = 0.0;  // perspective: the eye's distance; 0 for a parallel view
+  double limit = 0.0;  // seconds the hiding may take; none when not above 0
   bool hidden = false;
   bool noComputation = false;
   bool failed = false;
-  std::string failure;  // the hider's message when it failed
+  std::string failure;  // why it failed
+  QELChildProcess child;
 
+  // Hides in this process.
   void Run();
+  // Starts the hiding in a child; false when no child could be made.
+  bool Start();
+  // The child's outcome taken into the result (or the failure); the hiding runs here
+  // when it had no child.
+  void Finish();
 };
 }  // namespace
 
 struct QELHLRComputer::Impl {
   std::vector<BodyInput> bodies;
   std::unique_ptr<PendingComputation> pending;
-  std::future<void> worker;  // valid while a started computation was not waited for
   bool byEye = false;
   gp_Vec direction{0.0, 0.0, -1.0};
   gp_Pnt eye, target;
   int projectionType = QELHLRComputer::Parallel;
   gp_Vec up{0.0, 1.0, 0.0};
 
-  ~Impl() {
-    Wait();
-    Clear();
-  }
-  // Joins a started computation; its outcome stays in pending.
-  void Wait() {
-    if (worker.valid()) worker.get();
-  }
+  ~Impl() { Clear(); }
   void Clear() {
     for (BodyInput& b : bodies)
       if (b.body) b.body->Release();
@@ -175,8 +177,7 @@ int QELHLRComputer::AddBody(QELBody* body, const QELMathTransformation* position
 int QELHLRComputer::GetCountBodies() const { return static_cast<int>(_data->bodies.size()); }
 
 void QELHLRComputer::ReleaseResult() {
-  _data->Wait();
-  _data->pending.reset();
+  _data->pending.reset();  // a hiding still running is stopped
   delete _result;
   _result = nullptr;
 }
@@ -189,6 +190,7 @@ void QELHLRComputer::Reset() {
   _data->up = gp_Vec(0.0, 1.0, 0.0);
   _data->projectionType = Parallel;
   _sag = 0.1;
+  _limit = 0.0;
   _hidden = false;
   _noComputation = false;
 }
@@ -492,6 +494,57 @@ void PendingComputation::Run() {
 }
 
 namespace {
+// The child's answer: 'R' and the result's edges, or 'F' and the hider's message.
+constexpr char Computed = 'R', HiderFailed = 'F';
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+}  // namespace
+
+bool PendingComputation::Start() {
+  // Listing the edges asks nothing of the hider: it stays here.
+  if (noComputation) return false;
+  return child.Start([this](std::string& out) {
+    Run();
+    out = failed ? HiderFailed + failure : Computed + QELHLREncodeEdges(*result);
+    return true;
+  });
+}
+
+void PendingComputation::Finish() {
+  if (!child.Started()) {
+    Run();
+    return;
+  }
+  QELChildProcess::Outcome outcome = child.Wait(limit);
+  failed = true;
+  switch (outcome.status) {
+    case QELChildProcess::Done:
+      if (!outcome.output.empty() && outcome.output[0] == HiderFailed) {
+        failure = outcome.output.substr(1);
+      } else if (!outcome.output.empty() && outcome.output[0] == Computed &&
+                 QELHLRDecodeEdges(outcome.output.substr(1), *result)) {
+        failed = false;
+      } else {
+        failure = "its result could not be read";
+      }
+      break;
+    case QELChildProcess::OutOfTime:
+      failure = "it ran past its limit of " + Seconds(limit) + " s and was stopped";
+      break;
+    case QELChildProcess::Crashed:
+      failure = "it stopped on signal " + std::to_string(outcome.signal);
+      break;
+    default:
+      failure = "it ended without a result";
+      break;
+  }
+}
+
+namespace {
 // The view frame of the computation, and the eye's distance for a perspective (0
 // otherwise).
 gp_Ax2 FrameOf(const QELHLRComputer::Impl& data, double& focus) {
@@ -512,6 +565,7 @@ void QELHLRComputer::PrepareCompute() {
   ReleaseResult();
   auto pending = std::make_unique<PendingComputation>();
   pending->frame = FrameOf(*_data, pending->focus);
+  pending->limit = _limit;
   pending->hidden = _hidden;
   pending->noComputation = _noComputation;
   pending->result = std::make_unique<QELHLRResultData>();
@@ -528,8 +582,8 @@ void QELHLRComputer::PrepareCompute() {
     TopExp::MapShapes(data->original, TopAbs_FACE, data->originalFaces);
     TopExp::MapShapes(data->placed, TopAbs_EDGE, data->placedEdges);
     TopExp::MapShapes(data->placed, TopAbs_FACE, data->placedFaces);
-    // Coding regularity writes flags on edges other computers may be reading: it is
-    // done here, on the calling thread, never by a worker.
+    // The regularity is coded here, once, so that every hiding started from this
+    // process finds it done.
     if (!_noComputation && !data->placed.IsNull()) EnsureRegularity(data->original);
     pending->result->bodies.push_back(std::move(data));
   }
@@ -538,19 +592,16 @@ void QELHLRComputer::PrepareCompute() {
 
 void QELHLRComputer::StartCompute() {
   if (!_data->pending) PrepareCompute();
-  if (_data->worker.valid()) return;
-  PendingComputation* pending = _data->pending.get();
-  _data->worker = std::async(std::launch::async, [pending] { pending->Run(); });
+  if (!_data->pending->child.Started()) _data->pending->Start();
 }
 
 bool QELHLRComputer::IsPending() const { return _data->pending != nullptr; }
 
 void QELHLRComputer::Compute() {
   if (!_data->pending) PrepareCompute();
-  if (_data->worker.valid())
-    _data->Wait();
-  else
-    _data->pending->Run();
+  PendingComputation& pending = *_data->pending;
+  if (!pending.child.Started()) pending.Start();
+  pending.Finish();
   std::unique_ptr<PendingComputation> done = std::move(_data->pending);
   if (done->failed) {
     auto* error = new QELError(0, "QELHLRComputer.ComputeFailed", "QELHLR");

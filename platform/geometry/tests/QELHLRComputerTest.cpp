@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <set>
-
-#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -16,6 +13,12 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
 
 #include "QELCell.h"
 #include "QELException.h"
@@ -249,6 +252,93 @@ TEST_F(HLRTest, ErrorsAndLifecycle) {
   computer->Compute();  // nothing to do, still a result
   ASSERT_NE(computer->GetResult(), nullptr);
   EXPECT_THROW(computer->GetResult()->SelectBody(1), QELException);
+}
+
+// Each piece of a computer's result as its visibility and ends, in walking order.
+std::vector<std::array<double, 5>> Pieces(QELHLRComputer* computer) {
+  std::vector<std::array<double, 5>> pieces;
+  QELHLRResultBrowser* browser = computer->GetResult();
+  browser->SelectBody(1);
+  if (!browser->HasCurrent()) return pieces;
+  do {
+    do {
+      double s = 0, e = 0;
+      QELHLRCurve* curve = browser->GetResultCurve(s, e);
+      if (!curve) continue;
+      const QELMathPoint2D a = curve->Eval2D(s), b = curve->Eval2D(e);
+      pieces.push_back({double(browser->GetVisibility()), a.GetX(), a.GetY(), b.GetX(), b.GetY()});
+    } while (browser->NextPiece());
+  } while (browser->NextEdge());
+  return pieces;
+}
+
+// Hidings side by side in one process spoiled each other's free-form work: pieces went
+// missing or changed visibility. Many computations of a body of B-spline faces started
+// together must each give what the same computation gives alone.
+TEST_F(HLRTest, ComputationsSideBySideGiveWhatEachGivesAlone) {
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp"),
+            IFSelect_RetDone);
+  reader.TransferRoots();
+  BRepBuilderAPI_NurbsConvert convert(reader.OneShape(), Standard_True);
+  QELBody* body = MakeBody(convert.Shape());
+  const QELMathDirection sights[] = {{0, 1, 0}, {0, 0, -1}, {1, 0, 0},  {-1, 1, -1},
+                                     {1, 1, 1}, {-1, 0, 0}, {0, -1, 0}, {1, -2, 1}};
+  std::vector<QELHLRComputer*> computers;
+  for (const QELMathDirection& sight : sights) {
+    computers.push_back(new QELHLRComputer());
+    computers.back()->SetViewParameters(sight);
+    computers.back()->SetOutputHiddenLines();
+    computers.back()->AddBody(body);
+  }
+  std::vector<std::vector<std::array<double, 5>>> alone;
+  for (QELHLRComputer* c : computers) {
+    c->Compute();
+    alone.push_back(Pieces(c));
+    ASSERT_FALSE(alone.back().empty());
+  }
+  for (int run = 0; run < 4; ++run) {
+    for (QELHLRComputer* c : computers) c->PrepareCompute();
+    for (QELHLRComputer* c : computers) c->StartCompute();
+    for (size_t k = 0; k < computers.size(); ++k) {
+      SCOPED_TRACE(k);
+      computers[k]->Compute();
+      const auto pieces = Pieces(computers[k]);
+      ASSERT_EQ(pieces.size(), alone[k].size());
+      for (size_t i = 0; i < pieces.size(); ++i)
+        for (int j = 0; j < 5; ++j) EXPECT_NEAR(pieces[i][j], alone[k][i][j], 1e-9) << i;
+    }
+  }
+  for (QELHLRComputer* c : computers) c->Release();
+}
+
+// A hiding past its time limit is stopped: Compute raises the failure with the reason
+// and leaves no result; the computer computes again once the limit allows it, and a
+// reset forgets the limit. A computation stopped before its end leaves nothing behind.
+TEST_F(HLRTest, ComputationPastItsTimeLimitIsStoppedAndFails) {
+  QELBody* body = MakeBody(BoxWithHoleAndFillet());
+  Front();
+  computer->AddBody(body);
+  computer->SetTimeLimit(1e-6);
+  EXPECT_EQ(computer->GetTimeLimit(), 1e-6);
+  try {
+    computer->Compute();
+    FAIL() << "no error";
+  } catch (QELException& e) {
+    const std::string message = e.Error()->GetNLSMessage().ToUTF8();
+    EXPECT_NE(message.find("ran past its limit of 1e-06 s"), std::string::npos) << message;
+  }
+  EXPECT_EQ(computer->GetResult(), nullptr);
+  EXPECT_FALSE(computer->IsPending());
+  computer->SetTimeLimit(60);
+  computer->Compute();
+  ASSERT_NE(computer->GetResult(), nullptr);
+  EXPECT_FALSE(Walk(1).empty());
+  computer->StartCompute();  // stopped by the release below, never waited for
+  computer->ReleaseResult();
+  EXPECT_FALSE(computer->IsPending());
+  computer->Reset();
+  EXPECT_EQ(computer->GetTimeLimit(), 0.0);
 }
 
 TEST_F(HLRTest, PerspectiveKeepsNearerThingsBigger) {

@@ -14,7 +14,9 @@
 //
 // Without a part, the bundled bracket (models/bracket.stp among the resources); ISO
 // by default; the current folder by default. Progress goes to standard error, one
-// line per stage with its time.
+// line per stage with its time. A view whose generation fails (its hidden-line work
+// ran past the "HiddenLineTimeLimit" setting, say) is reported with its reason; the
+// drawing, its save and its sheet are made all the same and the program exits 1.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +26,7 @@
 #include <string>
 
 #include "QELDocument.h"
+#include "QELDrwHLRComputer.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwRenderSheet.h"
 #include "QELDrwSampleSheet.h"
@@ -40,8 +43,8 @@
 #include "QELIHlrView.h"
 #include "QELIWskParm.h"
 #include "QELListValQELIDrawItem_var.h"
-#include "QELTopologyHandles.h"
 #include "QELPartFeatureDocument.h"
+#include "QELTopologyHandles.h"
 
 namespace {
 
@@ -244,19 +247,32 @@ bool Save(QELDocument* part, QELDocument* drawing, const std::filesystem::path& 
   return true;
 }
 
+// One progress line per view; a failed view's line gives the reason on the next line.
+void ViewProgress(const QELIView_var& view, int result, double seconds) {
+  const std::string name = std::string("view ") + TypeName(view->GetViewType());
+  std::fprintf(stderr, "%-48s %8.3f s\n", (name + (result ? " FAILED" : " generated")).c_str(),
+               seconds);
+  if (result) {
+    const std::string reason = QELDrwViewFailure(view);
+    std::fprintf(stderr, "%s: %s\n", name.c_str(),
+                 reason.empty() ? "its generation failed" : reason.c_str());
+  }
+  std::fflush(stderr);
+}
+
 // Makes, generates, prints and saves the drawing of the part; false on failure.
-bool MakeDrawing(QELDocument* part, const Arguments& args, const std::filesystem::path& stem) {
+// viewsFailed tells whether a view failed to generate (the drawing is made all the same).
+bool MakeDrawing(QELDocument* part, const Arguments& args, const std::filesystem::path& stem,
+                 bool& viewsFailed) {
   QELDrwSampleSheet sheet(args.standard.c_str());
   bool made =
       sheet.Error().empty() && SUCCEEDED(sheet.AddViews(QELPartFeatureDocument::GetPart(part)));
   if (made) {
-    sheet.Update(args.sequential, [](int, const QELIView_var& view, int result, double seconds) {
-      std::fprintf(stderr, "%-48s %8.3f s\n",
-                   (std::string("view ") + TypeName(view->GetViewType()) +
-                    (result ? " FAILED" : " generated"))
-                       .c_str(),
-                   seconds);
-    });
+    std::fprintf(stderr, "%-48s %8g s\n", "hidden-line time limit per view",
+                 QELDrwHLRComputer::TimeLimit());
+    viewsFailed = FAILED(
+        sheet.Update(args.sequential, [](int, const QELIView_var& view, int result,
+                                         double seconds) { ViewProgress(view, result, seconds); }));
     // The generated front view, with its generated items, onto a second sheet.
     if (FAILED(sheet.PasteFrontOnSecondSheet()))
       std::fprintf(stderr, "the front view could not be pasted\n");
@@ -300,8 +316,11 @@ int main(int argc, char** argv) {
   Progress("read " + args.part + " (" + std::to_string(solids) + " solids)", start);
   const std::filesystem::path stem =
       std::filesystem::path(args.output) / std::filesystem::path(args.part).stem();
-  const bool made = MakeDrawing(part, args, stem);
+  bool viewsFailed = false;
+  const bool made = MakeDrawing(part, args, stem, viewsFailed);
   part->Close();
   part->Release();
-  return made ? ReadBack(std::filesystem::path(stem).replace_extension(".qeldrw")) : 1;
+  if (!made) return 1;
+  const int readBack = ReadBack(std::filesystem::path(stem).replace_extension(".qeldrw"));
+  return readBack ? readBack : viewsFailed ? 1 : 0;
 }

@@ -49,9 +49,10 @@ class SampleProgram : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(_folder); }
 
-  ProgramRun Start(const std::string& arguments) {
+  // environment: "NAME=value " words put before the program.
+  ProgramRun Start(const std::string& arguments, const std::string& environment = "") {
     const fs::path out = _folder / "stdout.txt", err = _folder / "stderr.txt";
-    const std::string command = std::string(QEL_SAMPLE_PROGRAM) + " " + arguments + " --output " +
+    const std::string command = environment + QEL_SAMPLE_PROGRAM + " " + arguments + " --output " +
                                 Quoted((_folder / "out").string()) + " >" + Quoted(out) + " 2>" +
                                 Quoted(err);
     const int status = std::system(command.c_str());
@@ -208,6 +209,33 @@ TEST_F(SampleProgram, DrawsItemsOfSeveralSolidsOfAnAssemblyInEveryView) {
     EXPECT_GT(std::stoi((*it)[2]), 1) << (*it)[0];
   }
   EXPECT_EQ(views, 4);
+}
+
+// The user's settings put a limit of a microsecond on each view's hidden-line work: no
+// view can finish in time. Each is reported failed with its reason, and the drawing,
+// its save, its read-back and its sheet are made all the same; the program exits 1.
+TEST_F(SampleProgram, ViewsPastTheirTimeLimitFailWithTheirReasonAndTheDrawingIsWritten) {
+  const fs::path settings = _folder / "resources" / "settings";
+  fs::create_directories(settings);
+  std::ofstream(settings / "DraftingOptions.txt") << "HiddenLineTimeLimit = 0.000001\n";
+  ProgramRun run = Start(Quoted(QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp"),
+                         "QEL_RESOURCE_PATH=" + Quoted((_folder / "resources").string()) + " ");
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_NE(run.err.find("hidden-line time limit per view"), std::string::npos) << run.err;
+  for (const char* view : {"front", "top", "left", "isometric"}) {
+    EXPECT_NE(run.err.find(std::string("view ") + view + " FAILED"), std::string::npos) << run.err;
+    EXPECT_NE(
+        run.err.find(std::string("view ") + view +
+                     ": The hidden-line computation failed: it ran past its limit of 1e-06 s"),
+        std::string::npos)
+        << run.err;
+  }
+  EXPECT_EQ(run.err.find(" generated "), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("Read back from "), std::string::npos) << run.err;
+  for (const char* extension : {".qeldrw", ".png", ".pdf", ".svg"})
+    EXPECT_TRUE(
+        fs::exists(_folder / "out" / (std::string("face_recognition_sample_part") + extension)))
+        << extension;
 }
 
 }  // namespace

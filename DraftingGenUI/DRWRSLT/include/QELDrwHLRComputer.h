@@ -71,10 +71,15 @@ class QELDrwHLRComputer : public QELBaseUnknown {
   virtual HRESULT GetBox(QELMathBox2D** box);
   virtual HRESULT Clean();
 
+  // Seconds a view's hidden-line computation may take before it is stopped and the
+  // view fails: the "HiddenLineTimeLimit" setting of "DraftingOptions", 120 when it is
+  // not set or not above 0.
+  static double TimeLimit();
+
   // The computation of a view run side by side with others': prepared on the calling
   // thread once the bodies and the result support are given (it codes the bodies'
-  // regularity, so every view is prepared before any is started), then started on a
-  // worker; Compute then waits for it. Results as Compute's: 1 without bodies, E_FAIL
+  // regularity, so every view is prepared before any is started), then started in its
+  // own process; Compute then waits for it. Results as Compute's: 1 without bodies, E_FAIL
   // without a view or with a body refused; PrepareCompute throws for a bad view.
   HRESULT PrepareCompute();
   // 1 when nothing is prepared.

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "QELIView.h"
@@ -23,6 +24,12 @@ using QELDrwViewUpdated =
     std::function<void(int index, const QELIView_var& view, int result, double seconds)>;
 
 // S_OK when every view updated; E_FAIL when one did not (the others are still
-// updated); E_INVALIDARG for an empty handle among the views, nothing updated then.
+// updated); E_INVALIDARG for an empty handle among the views, nothing updated then. A
+// view whose generation failed (its generated view marked failed, its items gone) did
+// not update: its result is 1 even when the view's own update answered 0.
 HRESULT QELDrwUpdateViews(const std::vector<QELIView_var>& views, bool sequential,
                           const QELDrwViewUpdated& updated = {});
+
+// Why the view's last generation failed, as the error said it; empty when it did not
+// fail or the view has no generated view.
+std::string QELDrwViewFailure(const QELIView_var& view);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,9 @@ class QELHlrView : public QELSpecObjectExt {
   void ClearGeneratedGeometry();
   void SetUpdateStatus(int status);
   int GetUpdateStatus();
+  // Why the last generation in this session failed (the error's message); empty after
+  // a generation that did not fail.
+  const std::string& GetFailure() const { return _failure; }
   QELISpecObject_var FindOrCreateTransfo(QELMathTransformation* transformation);
 
   // The first step of Build: the plane of the view's projection or section driver goes
@@ -113,4 +117,5 @@ class QELHlrView : public QELSpecObjectExt {
   std::vector<std::pair<QELMathTransformation, QELISpecObject_var>> _transformations;
   std::vector<std::pair<QELIProduct_var, QELISpecObject_var>> _products;
   int _updating = 0;
+  std::string _failure;
 };

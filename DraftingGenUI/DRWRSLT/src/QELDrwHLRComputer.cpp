@@ -17,6 +17,7 @@
 #include "QELIDrawingServices.h"
 #include "QELMathBox2D.h"
 #include "QELMathPlane.h"
+#include "QELSettingRepository.h"
 #include "QELSurface.h"
 
 QEL_IMPLEMENT_CLASS(QELDrwHLRComputer, QELBaseUnknown, Implementation, "DraftingGenUI")
@@ -120,6 +121,7 @@ void QELDrwHLRComputer::BindComputer() {
   _computer = computer;
   _browser = nullptr;
   _computer->SetSag(0.1);
+  _computer->SetTimeLimit(TimeLimit());
   _computer->SetOutputHiddenLines();
   // Asked before the view was known: the reset computer must still skip the work.
   if (_noComputation) _computer->SetToNoRealComputation();
@@ -128,6 +130,13 @@ void QELDrwHLRComputer::BindComputer() {
   else if (_direction)
     _computer->SetViewParameters(*_direction);
   if (_up) _computer->SetUpVector(*_up);
+}
+
+double QELDrwHLRComputer::TimeLimit() {
+  double limit = 0.0;
+  QELSettingRepository::GetRepository("DraftingOptions")
+      ->ReadSetting("HiddenLineTimeLimit", &limit);
+  return limit > 0.0 ? limit : 120.0;
 }
 
 HRESULT QELDrwHLRComputer::AddBody(int* bodyId, QELIProduct* product, QELILinkableObject* part,

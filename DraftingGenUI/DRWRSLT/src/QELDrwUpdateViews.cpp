@@ -4,8 +4,10 @@
 #include <chrono>
 
 #include "QELDrwResult.h"
+#include "QELDrwViewReads.h"
 #include "QELDrwViewResult.h"
 #include "QELHlrView.h"
+#include "QELIHlrView.h"
 #include "QELISpecObject.h"
 
 namespace {
@@ -53,7 +55,27 @@ class PreparedViews {
   std::vector<Entry> _results;
 };
 
+QELHlrView* GenerativeOf(const QELIView_var& view) {
+  QELISpecObject_var generated = view ? DrwGeneratedView(view) : QELISpecObject_var();
+  return generated ? QELSpecObjectExt::ExtensionOf<QELHlrView>(QELBaseUnknown_var(generated),
+                                                               IID_QELIHlrView)
+                   : nullptr;
+}
+
+// The view's own update succeeds when its generation fails: the generative view only
+// marks itself failed.
+bool Failed(const QELIView_var& view) {
+  QELHlrView* generative = GenerativeOf(view);
+  return generative && generative->GetUpdateStatus() == 1;
+}
+
 }  // namespace
+
+std::string QELDrwViewFailure(const QELIView_var& view) {
+  QELHlrView* generative = GenerativeOf(view);
+  return generative && generative->GetUpdateStatus() == 1 ? generative->GetFailure()
+                                                          : std::string();
+}
 
 HRESULT QELDrwUpdateViews(const std::vector<QELIView_var>& views, bool sequential,
                           const QELDrwViewUpdated& updated) {
@@ -67,8 +89,9 @@ HRESULT QELDrwUpdateViews(const std::vector<QELIView_var>& views, bool sequentia
   HRESULT outcome = S_OK;
   for (std::size_t i = 0; i < views.size(); ++i) {
     const auto start = std::chrono::steady_clock::now();
-    const int result = views[i]->Update(QELBaseUnknown_var());
+    int result = views[i]->Update(QELBaseUnknown_var());
     prepared.Drop(i);
+    if (result == 0 && Failed(views[i])) result = 1;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (result != 0) outcome = E_FAIL;

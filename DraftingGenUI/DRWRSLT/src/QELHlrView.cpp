@@ -159,6 +159,7 @@ void QELHlrView::Generate(const QELIView_var& view) {
     QELIDrwResult_var result(GetImpl());
     QELBaseUnknown_var built = result ? result->Build() : QELBaseUnknown_var();
     SetUpdateStatus(0);
+    _failure.clear();
     if (!built) return;
     if (QELGenItemMappingTable* table = QELGenItemMappingTable::Of(MappingTable());
         table && IsEnvSet("DRW4_OVER")) {
@@ -171,6 +172,7 @@ void QELHlrView::Generate(const QELIView_var& view) {
   } catch (QELException& e) {
     GenDrwErrTrace().TraPrint(
         3, "GEN_DRW_ERR : QELHlrView::Build -----> Erreur: on marque la HlrView en erreur");
+    _failure = e.Error() ? e.Error()->GetNLSMessage().ToUTF8() : std::string();
     e.Flush();
     MarkFailed(view);
   }

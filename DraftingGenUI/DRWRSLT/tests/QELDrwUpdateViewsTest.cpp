@@ -1,16 +1,21 @@
 // Several views of one part updated together: one after another, or with their
-// hidden-line computations side by side. Both ways must give the same views.
+// hidden-line computations side by side. Both ways must give the same views, and a view
+// whose hidden-line work fails or runs past its time limit is reported failed.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "QELBenchPlate.h"
 #include "QELDocument.h"
+#include "QELDrwHLRComputer.h"
 #include "QELDrwInstanciate.h"
 #include "QELDrwUpdateViews.h"
 #include "QELDrwViewReads.h"
 #include "QELGenDrwTestView.h"
+#include "QELGeoFactory.h"
 #include "QELIDrawItem.h"
 #include "QELIGenerSpec.h"
 #include "QELIHlrView.h"
@@ -20,6 +25,8 @@
 #include "QELMathPoint2D.h"
 #include "QELPCurve.h"
 #include "QELPartFeatureDocument.h"
+#include "QELSettingRepository.h"
+#include "QELStepFile.h"
 
 namespace {
 
@@ -154,7 +161,13 @@ TEST_F(UpdateViewsTest, FailingViewIsMarkedAndTheOthersGenerate) {
     SCOPED_TRACE(sequential ? "sequential" : "side by side");
     FourViews sheet(partFeature);
     sheet.AddDetailWithoutProfile(1);
-    QELDrwUpdateViews(sheet.views, sequential);
+    std::vector<int> results(4, -1);
+    EXPECT_EQ(QELDrwUpdateViews(sheet.views, sequential,
+                                [&results](int index, const QELIView_var&, int result, double) {
+                                  results[index] = result;
+                                }),
+              E_FAIL);
+    EXPECT_EQ(results, (std::vector<int>{0, 1, 0, 0}));
     ASSERT_TRUE(GeneratedOf(sheet.views[1]));
     EXPECT_EQ(GeneratedOf(sheet.views[1])->GetUpdateStatus(), 1);
     for (int k : {0, 2, 3}) {
@@ -162,6 +175,122 @@ TEST_F(UpdateViewsTest, FailingViewIsMarkedAndTheOthersGenerate) {
       EXPECT_GT(GeneratedOf(sheet.views[k])->GetDrawItems().Size(), 0) << k;
     }
   }
+}
+
+// A model made in code and written to STEP, read as a part document as any part is.
+QELDocument* PartOf(const std::vector<QELBody*>& bodies, const char* name) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            (std::string(name) + std::to_string(::getpid()) + ".stp"))
+                               .string();
+  std::string error;
+  QELDocument* part = nullptr;
+  if (SUCCEEDED(QELWriteSTEP(bodies, path.c_str(), error))) {
+    part = QELPartFeatureDocument::Create();
+    if (FAILED(QELPartFeatureDocument::ImportSTEP(part, path.c_str(), error))) {
+      part->Release();
+      part = nullptr;
+    }
+  }
+  std::filesystem::remove(path);
+  if (!part) ADD_FAILURE() << error;
+  return part;
+}
+
+// The shared part and a drilled plate with every face and edge converted to B-splines:
+// their hidden lines go through the hider's free-form paths.
+QELDocument* BSplinePart() {
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  std::vector<QELBody*> read, converted;
+  std::string error;
+  QELReadSTEP(factory, QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp", read, error);
+  read.push_back(QELBenchPlate(factory, 2));
+  for (QELBody* body : read) converted.push_back(QELBenchBSplineBody(factory, body));
+  QELDocument* part = PartOf(converted, "qel_bspline_part");
+  factory->Release();
+  return part;
+}
+
+void ExpectSameItems(const QELIView_var& expectedView, const QELIView_var& actualView) {
+  const std::vector<ItemSummary> expected = Summary(expectedView);
+  const std::vector<ItemSummary> actual = Summary(actualView);
+  ASSERT_GT(expected.size(), 0u);
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(actual[i].letter, expected[i].letter) << "item " << i;
+    EXPECT_TRUE(Near(actual[i].start, expected[i].start)) << "item " << i;
+    EXPECT_TRUE(Near(actual[i].end, expected[i].end)) << "item " << i;
+  }
+}
+
+// Free-form faces are where hidings side by side in one process broke each other: the
+// side-by-side update must give the sequential items on every run.
+TEST(UpdateViews, SideBySideGivesTheSequentialItemsOfBSplineFacesOnEveryRun) {
+  QELDocument* part = BSplinePart();
+  ASSERT_TRUE(part);
+  {
+    const QELISpecObject_var feature = QELPartFeatureDocument::GetPart(part);
+    FourViews sequential(feature);
+    ASSERT_EQ(QELDrwUpdateViews(sequential.views, true), S_OK);
+    for (int run = 0; run < 6; ++run) {
+      SCOPED_TRACE(run);
+      FourViews sideBySide(feature);
+      ASSERT_EQ(QELDrwUpdateViews(sideBySide.views, false), S_OK);
+      for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        ExpectSameItems(sequential.views[k], sideBySide.views[k]);
+      }
+    }
+  }
+  part->Release();
+}
+
+// Settings of the test: the views' hidden-line time limit, back to unset at the end.
+class TimeLimit {
+ public:
+  explicit TimeLimit(double seconds) { Options()->WriteSetting(Key, seconds); }
+  ~TimeLimit() { Options()->RemoveSetting(Key); }
+
+ private:
+  static constexpr const char* Key = "HiddenLineTimeLimit";
+  static QELSettingRepository* Options() {
+    return QELSettingRepository::GetRepository("DraftingOptions");
+  }
+};
+
+// Past its time limit a view's hidden-line work is stopped: the view is marked failed
+// with the reason, told failed, and the views within the limit generate as usual.
+TEST(UpdateViews, ViewPastItsTimeLimitFailsWithItsReasonAndTheOthersGenerate) {
+  EXPECT_EQ(QELDrwHLRComputer::TimeLimit(), 120.0);
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  QELDocument* plate = PartOf({QELBenchPlate(factory, 20)}, "qel_large_plate");
+  QELDocument* small = PartOf({QELBenchPlate(factory, 1)}, "qel_small_plate");
+  factory->Release();
+  ASSERT_TRUE(plate && small);
+  for (bool sequential : {true, false}) {
+    SCOPED_TRACE(sequential ? "sequential" : "side by side");
+    FourViews sheet(QELPartFeatureDocument::GetPart(small));
+    sheet.views[2]->SetDoc(QELILinkableObject_var(QELPartFeatureDocument::GetPart(plate)));
+    // The large plate's hidden lines take seconds a view, the small one's milliseconds.
+    const TimeLimit limit(2.0);
+    std::vector<int> results(4, -1);
+    EXPECT_EQ(QELDrwUpdateViews(sheet.views, sequential,
+                                [&results](int index, const QELIView_var&, int result, double) {
+                                  results[index] = result;
+                                }),
+              E_FAIL);
+    EXPECT_EQ(results, (std::vector<int>{0, 0, 1, 0}));
+    EXPECT_EQ(GeneratedOf(sheet.views[2])->GetUpdateStatus(), 1);
+    EXPECT_EQ(GeneratedOf(sheet.views[2])->GetDrawItems().Size(), 0);
+    EXPECT_EQ(QELDrwViewFailure(sheet.views[2]),
+              "The hidden-line computation failed: it ran past its limit of 2 s and was "
+              "stopped.");
+    for (int k : {0, 1, 3}) {
+      EXPECT_GT(GeneratedOf(sheet.views[k])->GetDrawItems().Size(), 0) << k;
+      EXPECT_EQ(QELDrwViewFailure(sheet.views[k]), "") << k;
+    }
+  }
+  plate->Release();
+  small->Release();
 }
 
 TEST(UpdateViews, EmptyViewHandleUpdatesNothing) {

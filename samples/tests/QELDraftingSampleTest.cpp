@@ -169,7 +169,7 @@ TEST_F(SampleProgram, DrawsFourGeneratedViewsOfSharedPartApartOnThePaper) {
     const double* b = views[name].box;
     EXPECT_TRUE(b[0] >= 0 && b[1] >= 0 && b[2] <= 420 && b[3] <= 297) << name;  // A3 ISO
   }
-  EXPECT_GT(views["Front"].letters['c'], 0);
+  EXPECT_GT(views["Top"].letters['c'], 0);
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
       EXPECT_FALSE(Overlap(views[names[i]].box, views[names[j]].box)) << names[i] << names[j];

@@ -24,6 +24,9 @@ namespace {
 
 // The renderer's dashes for hidden lines; every other edge keeps the solid default.
 constexpr int HiddenLineType = 2;
+// The drafter's pens: visible edges and edges on cut faces wide (0.5 mm), hidden and
+// smooth edges narrow (0.25 mm).
+constexpr int WidePen = 2, NarrowPen = 1;
 
 // A free curve is first cut in this many spans so that a wave between two samples
 // cannot pass unseen; each span is then halved until its chord is close enough, at
@@ -129,8 +132,11 @@ RepPtr RepOf(const QELPCurve& curve) {
 }
 
 void Style(QEL2DCustomRep& rep, char edgeType) {
-  if (edgeType != 'c') return;
-  for (int i = 1; i <= rep.GetGPSize(); ++i) rep.GetAttribut(i)->SetLineType(HiddenLineType);
+  const int pen = edgeType == 'v' || edgeType == 'h' ? WidePen : NarrowPen;
+  for (int i = 1; i <= rep.GetGPSize(); ++i) {
+    rep.GetAttribut(i)->SetThickness(pen);
+    if (edgeType == 'c') rep.GetAttribut(i)->SetLineType(HiddenLineType);
+  }
 }
 
 }  // namespace

@@ -97,14 +97,16 @@ const Case cases[] = {
      QELDrwDimReprAlong,
      {QELDrwDimTypeAngle},
      1},
+    // In the view axes the top face's edges, the ones drawn there, also give their
+    // distance along the view's horizontal.
     {"CrossingEdgesAreAnAngleInTheViewAxes",
      QELAnnTestModel::BoxWithHole,
      QELAnnTestPlane::Top,
      {{50, 0}, {0, 30}},
      false,
      QELDrwDimReprHorizontal,
-     {QELDrwDimTypeAngle},
-     1},
+     {QELDrwDimTypeDistance, QELDrwDimTypeAngle},
+     2},
     {"CylinderSilhouettesAreADistance",
      QELAnnTestModel::Cylinder,
      QELAnnTestPlane::Front,

@@ -348,8 +348,9 @@ TEST_F(HLRComputerTest, FilteredProjectionsMakeOneItemPerResultCurve) {
   filter.Append(FaceOf(body, 0));
   ASSERT_EQ(computer->Project(&id, &filter), S_OK);
   std::vector<QELIDrawItem_var> first = Items(computer.get());
-  // Only the pieces bordering the hole: its two silhouettes and its two circles.
-  ASSERT_EQ(first.size(), 4u);
+  // Only the pieces bordering the hole: its two silhouettes (its circles, seen edge-on,
+  // lie hidden on the box's top and bottom outlines and are not drawn).
+  ASSERT_EQ(first.size(), 2u);
   for (const QELIDrawItem_var& item : first) EXPECT_TRUE(HasFace(item, FaceOf(body, 0)));
 
   // All faces now: the silhouettes already drawn are not drawn again.

@@ -270,8 +270,9 @@ TEST(UpdateViews, ViewPastItsTimeLimitFailsWithItsReasonAndTheOthersGenerate) {
     SCOPED_TRACE(sequential ? "sequential" : "side by side");
     FourViews sheet(QELPartFeatureDocument::GetPart(small));
     sheet.views[2]->SetDoc(QELILinkableObject_var(QELPartFeatureDocument::GetPart(plate)));
-    // The large plate's hidden lines take seconds a view, the small one's milliseconds.
-    const TimeLimit limit(2.0);
+    // Seen from the side, the large plate's hidden lines take some fifteen seconds, the
+    // small one's milliseconds: the limit leaves room for a loaded machine.
+    const TimeLimit limit(6.0);
     std::vector<int> results(4, -1);
     EXPECT_EQ(QELDrwUpdateViews(sheet.views, sequential,
                                 [&results](int index, const QELIView_var&, int result, double) {
@@ -282,7 +283,7 @@ TEST(UpdateViews, ViewPastItsTimeLimitFailsWithItsReasonAndTheOthersGenerate) {
     EXPECT_EQ(GeneratedOf(sheet.views[2])->GetUpdateStatus(), 1);
     EXPECT_EQ(GeneratedOf(sheet.views[2])->GetDrawItems().Size(), 0);
     EXPECT_EQ(QELDrwViewFailure(sheet.views[2]),
-              "The hidden-line computation failed: it ran past its limit of 2 s and was "
+              "The hidden-line computation failed: it ran past its limit of 6 s and was "
               "stopped.");
     for (int k : {0, 1, 3}) {
       EXPECT_GT(GeneratedOf(sheet.views[k])->GetDrawItems().Size(), 0) << k;

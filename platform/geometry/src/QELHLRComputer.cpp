@@ -35,6 +35,7 @@
 
 #include "QELCell.h"
 #include "QELChildProcess.h"
+#include "QELHLRCoveredPieces.h"
 #include "QELHLRInputError.h"
 #include "QELHLRInternal.h"
 #include "QELHLRResultBrowser.h"
@@ -473,6 +474,9 @@ void ListBody(QELHLRBodyData& body) {
 }
 }  // namespace
 
+// Hidden pieces closer than this to a visible one lie on it.
+constexpr double CoveredTolerance = 0.001;
+
 void PendingComputation::Run() {
   try {
     if (noComputation) {
@@ -482,8 +486,9 @@ void PendingComputation::Run() {
     std::vector<QELHLRBodyData*> added;  // an empty body has no result edges
     for (auto& body : result->bodies)
       if (!body->placed.IsNull()) added.push_back(body.get());
-    if (!added.empty())
-      Hide(added, focus > 0.0 ? HLRAlgo_Projector(frame, focus) : HLRAlgo_Projector(frame), hidden);
+    if (added.empty()) return;
+    Hide(added, focus > 0.0 ? HLRAlgo_Projector(frame, focus) : HLRAlgo_Projector(frame), hidden);
+    if (hidden) QELHLRDropCoveredHiddenPieces(*result, CoveredTolerance);
   } catch (const Standard_Failure& error) {
     failed = true;
     failure = error.GetMessageString() ? error.GetMessageString() : "";

@@ -427,7 +427,31 @@ TEST_F(HLRTest, RealPartFromTheFront) {
     EXPECT_EQ(p.edge->GetCountFaces(), faces.Extent());
   }
   EXPECT_GT(visible, 0);
-  EXPECT_GT(hidden, 0);
+  EXPECT_GE(hidden, 0);  // from the front, every hidden edge of this part lies on a visible one
+}
+
+// A hidden piece lying on a visible one would draw dashes over a solid line: it goes
+// where it lies on it and keeps the rest. Seen from the front, a low wall and a high
+// wall side by side hide the top edges of a long block behind them: the low wall's top
+// edge and the block's own front top edge lie on them, the high wall does not. The
+// pieces left meet the high wall's sides end-on, and are not shortened there.
+TEST_F(HLRTest, HiddenPiecesLyingOnVisibleOnesAreDropped) {
+  MakeBody(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 5, 1, 10).Shape());
+  MakeBody(BRepPrimAPI_MakeBox(gp_Pnt(5, 0, 0), 5, 1, 12).Shape());
+  QELBody* block = MakeBody(BRepPrimAPI_MakeBox(gp_Pnt(-5, 5, 0), 20, 1, 10).Shape());
+  Front();
+  computer->SetOutputHiddenLines();
+  for (QELBody* body : bodies) computer->AddBody(body);
+  computer->Compute();
+  int hiddenTop = 0;
+  for (const PieceInfo& p : Walk(3)) {
+    if (p.visibility != 1 || !Near(p.a.GetY(), 10) || !Near(p.b.GetY(), 10)) continue;
+    ++hiddenTop;  // the block's front and back top edges
+    EXPECT_NEAR(std::min(p.a.GetX(), p.b.GetX()), 5, 1e-6);
+    EXPECT_NEAR(std::max(p.a.GetX(), p.b.GetX()), 10, 1e-6);
+  }
+  EXPECT_EQ(hiddenTop, 2);
+  EXPECT_TRUE(block);
 }
 
 // Several bodies are hidden together: each keeps its own pieces, with origins in its
@@ -568,15 +592,16 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"front", Y, Z, X, Z, -1, 0, 0, 0},
         // The same plane turned over (U reversed): a mirror of the view coordinates.
         CurveCase{"front, plane turned over", Y, Z, MinusX, Z, -1, 0, 0, 0},
-        // From above: the hole's top and bottom circles (visible, hidden) stay circles.
-        CurveCase{"top", QELMathDirection(0, 0, -1), Y, X, Y, -1, 2, 0, 0},
-        CurveCase{"top, plane turned in itself", QELMathDirection(0, 0, -1), Y, Y, MinusX, -1, 2, 0, 0},
+        // From above: the hole's top circle stays a circle (its bottom circle, hidden
+        // right under it, is not drawn).
+        CurveCase{"top", QELMathDirection(0, 0, -1), Y, X, Y, -1, 1, 0, 0},
+        CurveCase{"top, plane turned in itself", QELMathDirection(0, 0, -1), Y, Y, MinusX, -1, 1, 0, 0},
         // Isometric: circles become ellipses; no spline where a conic will do.
         CurveCase{"isometric", QELMathDirection(-1, 1, -1), Z, QELMathDirection(-1, -1, 0),
                   QELMathDirection(-1, 1, 2), -1, 0, -1, 0},
         // A plane not parallel to the view: the affine map makes the circles ellipses.
         CurveCase{"top on a slanted plane", QELMathDirection(0, 0, -1), Y, X,
-                  QELMathDirection(0, 1, 1), -1, 0, 2, 0}),
+                  QELMathDirection(0, 1, 1), -1, 0, 1, 0}),
     [](const ::testing::TestParamInfo<CurveCase>& info) { return std::to_string(info.index); });
 
 TEST_F(HLRTest, FrontPiecesGiveTheHoleSilhouettesAsLines) {

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "QELCallbackManager.h"
@@ -38,6 +40,9 @@ struct CallbackTables {
   std::map<QELCallback, Entry> entries;  // in the order they were added
   // child (identity) -> parents (identity), in the order they were connected
   std::map<const QELBaseUnknown*, std::vector<QELBaseUnknown*>> parents;
+  // parent (identity) -> the children whose lists hold it: the reverse of parents, so
+  // that an object going leaves the lists that name it without a walk of every list.
+  std::unordered_map<const QELBaseUnknown*, std::unordered_set<const QELBaseUnknown*>> children;
   std::vector<const QELBaseUnknown*> dispatching;  // objects whose dispatch is running
   // Each notification in flight -> the objects it has reached: connections may offer
   // several routes to one object (a sheet connected to a view and to the view's
@@ -169,12 +174,29 @@ HRESULT QELModelEventsHub::Dispatch(QELBaseUnknown* object, QELNotification* not
   return S_OK;
 }
 
+namespace {
+// Takes child out of parent's list and parent out of child's, dropping lists left empty.
+void Unlink(CallbackTables& t, const QELBaseUnknown* parent, const QELBaseUnknown* child) {
+  if (auto it = t.parents.find(child); it != t.parents.end()) {
+    std::erase(it->second, parent);
+    if (it->second.empty()) t.parents.erase(it);
+  }
+  if (auto it = t.children.find(parent); it != t.children.end()) {
+    it->second.erase(child);
+    if (it->second.empty()) t.children.erase(it);
+  }
+}
+}  // namespace
+
 HRESULT QELModelEventsHub::Connect(QELBaseUnknown* parent, QELBaseUnknown* child) {
   const QELBaseUnknown* kid = Identity(child);
   QELBaseUnknown* dad = parent ? parent->GetImpl() : nullptr;
   if (!kid || !dad || kid == dad) return E_INVALIDARG;
-  auto& list = Tables().parents[kid];
-  if (std::find(list.begin(), list.end(), dad) == list.end()) list.push_back(dad);
+  CallbackTables& t = Tables();
+  auto& list = t.parents[kid];
+  if (std::find(list.begin(), list.end(), dad) != list.end()) return S_OK;
+  list.push_back(dad);
+  t.children[dad].insert(kid);
   return S_OK;
 }
 
@@ -184,23 +206,27 @@ HRESULT QELModelEventsHub::Deconnect(QELBaseUnknown* parent, QELBaseUnknown* chi
   if (!kid || !dad) return E_INVALIDARG;
   CallbackTables& t = Tables();
   auto it = t.parents.find(kid);
-  if (it == t.parents.end()) return E_FAIL;
-  auto pos = std::find(it->second.begin(), it->second.end(), dad);
-  if (pos == it->second.end()) return E_FAIL;
-  it->second.erase(pos);
-  if (it->second.empty()) t.parents.erase(it);
+  if (it == t.parents.end() || std::find(it->second.begin(), it->second.end(), dad) == it->second.end())
+    return E_FAIL;
+  Unlink(t, dad, kid);
   return S_OK;
 }
 
+// Proportional to the object's own links: its parents' reverse entries and the lists
+// of its children, found through the reverse index.
 void QELModelEventsHub::Forget(QELBaseUnknown* object) {
   const QELBaseUnknown* who = Identity(object);
   if (!who) return;
   QELCallbackManager::RemoveCallbacksOn(object);
   CallbackTables& t = Tables();
-  t.parents.erase(who);
-  for (auto it = t.parents.begin(); it != t.parents.end();) {
-    std::erase(it->second, who);
-    it = it->second.empty() ? t.parents.erase(it) : std::next(it);
+  if (auto it = t.parents.find(who); it != t.parents.end()) {
+    const std::vector<QELBaseUnknown*> parents = it->second;
+    for (const QELBaseUnknown* parent : parents) Unlink(t, parent, who);
+  }
+  if (auto it = t.children.find(who); it != t.children.end()) {
+    const std::unordered_set<const QELBaseUnknown*> children = std::move(it->second);
+    t.children.erase(it);
+    for (const QELBaseUnknown* child : children) Unlink(t, who, child);
   }
 }
 

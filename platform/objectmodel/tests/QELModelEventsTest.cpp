@@ -2,6 +2,10 @@
 // connections that pass notifications on.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "QELError.h"
 #include "QELException.h"
 #include "QELExtIModelEvents.h"
@@ -9,6 +13,7 @@
 #include "QELPathElement.h"
 #include "QELSpecObject.h"
 #include "QELSpecTransaction.h"
+#include "QELCallbackManager.h"
 #include "QELTie.h"
 #include "TIE_QELIModelEvents.h"
 #include "QELObjectModelTestObjects.h"
@@ -110,6 +115,65 @@ TEST_F(QELModelEventsTest, ConnectedParentsPassNotificationsOn) {
   QELISpecAttrAccess_var(f)->SetInteger(OMKey(f, "Count"), 2, 0);
   EXPECT_EQ(recorder->received.size(), 1u);
   EXPECT_EQ(container->ConnectTo(nullptr), E_INVALIDARG);
+}
+
+TEST_F(QELModelEventsTest, AForgottenObjectLeavesEveryConnection) {
+  QELISpecObject_var f = OMInstance(t.drawing, "OMTestItem", "F");
+  QELISpecObject_var g = OMInstance(t.drawing, "OMTestItem", "G");
+  QELISpecObject_var h = OMInstance(t.drawing, "OMTestItem", "H");
+  QELISpecObject_var k = OMInstance(t.drawing, "OMTestItem", "K");
+  // f is told to g and h; f is k's only parent; g also hears h.
+  ASSERT_EQ(QELIModelEvents_var(g)->ConnectTo(f), S_OK);
+  ASSERT_EQ(QELIModelEvents_var(h)->ConnectTo(f), S_OK);
+  ASSERT_EQ(QELIModelEvents_var(f)->ConnectTo(k), S_OK);
+  ASSERT_EQ(QELIModelEvents_var(g)->ConnectTo(h), S_OK);
+  for (QELBaseUnknown* parent : {static_cast<QELBaseUnknown*>(g), static_cast<QELBaseUnknown*>(h)})
+    recorder->AddCallback(parent, "QELModify", OMTestRecorder::Method(), nullptr);
+
+  QELModelEventsHub::Forget(f);
+  EXPECT_EQ(QELModelEventsHub::Deconnect(g, f), E_FAIL);
+  EXPECT_EQ(QELModelEventsHub::Deconnect(h, f), E_FAIL);
+  EXPECT_EQ(QELModelEventsHub::Deconnect(f, k), E_FAIL);
+  QELISpecAttrAccess_var(k)->SetInteger(OMKey(k, "Count"), 1, 0);
+  EXPECT_TRUE(recorder->received.empty());  // k's list went with its only parent
+  QELISpecAttrAccess_var(h)->SetInteger(OMKey(h, "Count"), 1, 0);
+  ASSERT_EQ(recorder->received.size(), 2u);  // h, then g through the link f left alone
+  EXPECT_EQ(recorder->received[1].publisher, Impl(g));
+}
+
+// Links made, cut, made again and objects forgotten in turn, against the links that
+// should be: what Deconnect finds is what is left.
+TEST(QELModelEventsLinks, ForgetFollowsLinksMadeAndCutRepeatedly) {
+  constexpr int Count = 5;
+  std::vector<QELBaseUnknown_var> objects;
+  for (int i = 0; i < Count; ++i) objects.emplace_back(new QELBaseUnknown, QELAdopt);
+  std::set<std::pair<int, int>> expected;  // (parent, child)
+  unsigned seed = 7;
+  auto next = [&seed](int bound) { return static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % bound; };
+  for (int round = 0; round < 40; ++round) {
+    for (int step = 0; step < 12; ++step) {
+      const int parent = next(Count), child = next(Count);
+      if (parent == child) continue;
+      if (next(3)) {
+        EXPECT_EQ(QELModelEventsHub::Connect(objects[parent], objects[child]), S_OK);
+        expected.insert({parent, child});
+      } else {
+        EXPECT_EQ(QELModelEventsHub::Deconnect(objects[parent], objects[child]),
+                  expected.erase({parent, child}) ? S_OK : E_FAIL);
+      }
+    }
+    const int gone = next(Count);
+    QELModelEventsHub::Forget(objects[gone]);
+    std::erase_if(expected, [gone](const auto& link) { return link.first == gone || link.second == gone; });
+  }
+  for (int parent = 0; parent < Count; ++parent) {
+    for (int child = 0; child < Count; ++child) {
+      if (parent == child) continue;
+      EXPECT_EQ(QELModelEventsHub::Deconnect(objects[parent], objects[child]),
+                expected.count({parent, child}) ? S_OK : E_FAIL)
+          << parent << " -> " << child;
+    }
+  }
 }
 
 // A diamond: f passes its notifications to g and h, both pass them to the container,

@@ -1,6 +1,8 @@
 #include "QELDrwModelUtilities.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "QELI2DDetail.h"
 #include "QELI2DDitto.h"
@@ -44,11 +46,32 @@ QELI2DDetail* DetailOf(QELI2DDitto* ditto) {
   return static_cast<QELI2DDetail*>(detail);
 }
 
+bool Holds(const QELSpecObject* owner, const QELSpecObject* feature) {
+  const std::vector<QELSpecObject*> held = owner->FeatureValues();
+  return std::find(held.begin(), held.end(), feature) != held.end();
+}
+
+// A view placed on a sheet has its make-up beside it, among the features the sheet
+// holds: a few views and make-ups, where the container holds every generated item of
+// the drawing. Null when the view has no father, or none of its father's make-ups
+// shows it.
+QELIDftViewMakeUp* MakeUpBeside(QELSpecObject* view) {
+  QELISpecObject_var father(view->GetFather(), QELAdopt);
+  QELSpecObject* sheet = QELSpecObject::FromObject(father);
+  if (!sheet) return nullptr;
+  for (QELSpecObject* candidate : sheet->FeatureValues()) {
+    if (candidate == view || !Holds(candidate, view)) continue;
+    if (auto* makeUp = AskLight<QELIDftViewMakeUp>(candidate, IID_QELIDftViewMakeUp)) return makeUp;
+  }
+  return nullptr;
+}
+
 HRESULT FindMakeUpOf(QELBaseUnknown* view, QELIDftViewMakeUp*& makeUp) {
   makeUp = nullptr;
   if (!view) return E_FAIL;
   QELSpecObject* feature = QELSpecObject::FromObject(view);
   if (!feature) return E_FAIL;
+  if ((makeUp = MakeUpBeside(feature))) return S_OK;
   // Make-ups point to their view; the view does not know its make-up.
   for (const QELSpecObject::AttrLink& link : feature->InverseAttrLink("QELISpecObject", "")) {
     makeUp = AskLight<QELIDftViewMakeUp>(link.owner, IID_QELIDftViewMakeUp);

@@ -113,6 +113,26 @@ TEST_F(DrwModelUtilitiesTest, FindViewMakeUpAnswersTheFirstMakeUpPointingToTheVi
   EXPECT_EQ(makeUp, nullptr);
 }
 
+// A view on a sheet is placed by the sheet's make-up that shows it: not by another view's
+// make-up beside it, nor by a make-up made earlier that no sheet holds.
+TEST_F(DrwModelUtilitiesTest, FindViewMakeUpOfAViewOnASheetAnswersTheSheetsMakeUp) {
+  QELIView_var neighbour = _drawing.AddView(1, 100., 100.);
+  QELISpecObject_var view = LooseView();
+  QELISpecObject_var stray = MakeUpFor(view);
+  QELISpecObject_var placed = MakeUpFor(view, _drawing.Sheet());
+  struct Case {
+    QELIView_var view;
+    QELISpecObject_var expected;
+  };
+  for (const Case& c : {Case{QELIView_var(view), placed}, Case{neighbour, MakeUpOf(neighbour)}}) {
+    QELIView_var asked = c.view;
+    QELIDftViewMakeUp* makeUp = nullptr;
+    ASSERT_EQ(QELFindViewMakeUp(asked, makeUp), S_OK);
+    EXPECT_TRUE(Same(makeUp, c.expected));
+    makeUp->Release();
+  }
+}
+
 TEST_F(DrwModelUtilitiesTest, SheetOfAViewIsTheFatherOfItsMakeUp) {
   QELIView_var onSheet = _drawing.AddView(1, 100., 100.);
   // A make-up held by a feature that is no sheet: a 2D detail's feature list.

@@ -130,7 +130,7 @@ void PrintDrawnBox(QELBaseUnknown* view, double x, double y, double scale, const
               y + scale * box[1], x + scale * box[2], y + scale * box[3]);
 }
 
-void PrintView(QELISheet* sheet, const QELISpecObject_var& feature, bool last) {
+void PrintView(QELISheet*, const QELISpecObject_var& feature, bool last) {
   QELIView_var view(feature);
   if (!view) return;
   QELIWskParm_var name(view->GetNameParameter());
@@ -139,9 +139,10 @@ void PrintView(QELISheet* sheet, const QELISpecObject_var& feature, bool last) {
   const char* bar = last ? "    " : "|   ";
   std::printf("  %s    type %d (%s), %s\n", bar, view->GetViewType(), TypeName(view->GetViewType()),
               ItemCounts(view).c_str());
+  // The view's place on the sheet, from its make-up: reading it leaves the sheet's
+  // current view as it was.
   QELIDftViewMakeUp* makeUp = nullptr;
-  sheet->SetCurrentView(view);
-  if (FAILED(sheet->GetCurrentViewMakeUp(&makeUp)) || !makeUp) return;
+  if (FAILED(QELFindViewMakeUp(view, makeUp)) || !makeUp) return;
   double x = 0., y = 0., scale = 0.;
   makeUp->GetPosition(x, y);
   makeUp->GetScale(scale);

@@ -8,6 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Ellipse.hxx>
+#include <Geom2d_Line.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+
 #include "QELCell.h"
 #include "QELCurve.h"
 #include "QELDocument.h"
@@ -15,6 +23,7 @@
 #include "QELGeoPersistentContent.h"
 #include "QELICompoundContainer.h"
 #include "QELIFactoryOfContainers.h"
+#include "QELOccBridge.h"
 #include "QELPCurve.h"
 #include "QELSurface.h"
 #include "QELUnicodeString.h"
@@ -146,6 +155,66 @@ TEST(QELGeoPersistentContent, EveryObjectComesBackWithItsTagKindAndExactGeometry
   QELLine* after = read->CreateLine(QELMathPoint(0, 0, 0), QELMathPoint(1, 0, 0));
   EXPECT_GT(after->GetPersistentTag(), last);
   read->Release();
+}
+
+namespace {
+
+// A spline through poles on a wavy loop, as a hidden-line piece of a B-spline face's
+// outline comes out: high degree, many poles, rational or not, periodic or clamped.
+Handle(Geom2d_BSplineCurve) ViewSpline(int degree, int poles, bool rational, bool periodic) {
+  TColgp_Array1OfPnt2d p(1, poles);
+  TColStd_Array1OfReal w(1, poles);
+  for (int i = 1; i <= poles; ++i) {
+    const double a = 2 * M_PI * i / poles;
+    p(i) = gp_Pnt2d(40 * std::cos(a) + std::sin(7 * a), 25 * std::sin(a) + 1.0 / (i + 2));
+    w(i) = rational ? 0.7 + 0.1 * (i % 4) : 1.0;
+  }
+  const int count = periodic ? poles + 1 : poles - degree + 1;
+  TColStd_Array1OfReal knots(1, count);
+  TColStd_Array1OfInteger mults(1, count);
+  for (int i = 1; i <= count; ++i) knots(i) = 0.37 * (i - 1), mults(i) = 1;
+  if (!periodic) mults(1) = mults(count) = degree + 1;
+  return new Geom2d_BSplineCurve(p, w, knots, mults, degree, periodic);
+}
+
+}  // namespace
+
+// Whatever a generated view puts on its plane comes back as it was: straight pieces,
+// circles and ellipses on direct and reversed axes, and splines up to the engine's
+// highest degree with hundreds of poles.
+TEST(QELGeoPersistentContent, EveryKindOfViewCurveComesBackExactly) {
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  QELPlane* plane = factory->CreatePlane(Tilted());
+  const gp_Ax22d reversed(gp_Pnt2d(3, -4), gp_Dir2d(0.6, 0.8), gp_Dir2d(0.8, -0.6));
+  struct Piece {
+    Handle(Geom2d_Curve) curve;
+    double first, last;
+  };
+  const Piece pieces[] = {
+      {new Geom2d_Line(gp_Pnt2d(1, 2), gp_Dir2d(1, 1.0 / 3)), 0.0, 7.25},
+      {new Geom2d_Line(gp_Pnt2d(1, 2), gp_Dir2d(1, 0)), 0.0, 0.0},  // an edge seen end-on
+      {new Geom2d_Circle(gp_Ax22d(gp_Pnt2d(5, 5), gp_Dir2d(1, 0)), 2.5), -0.4, 2 * M_PI - 0.4},
+      {new Geom2d_Circle(reversed, 1e-3), 0.1, 0.2},
+      {new Geom2d_Ellipse(reversed, 9, 1e-7), 1.0, 4.0},
+      {new Geom2d_Ellipse(gp_Ax22d(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 3, 3), 0.0, M_PI},
+      {ViewSpline(3, 4, false, false), 0.0, 0.37},
+      {ViewSpline(8, 233, true, false), 0.0, 0.37 * 226},
+      {ViewSpline(14, 600, true, true), 1.0, 1.0 + 0.37 * 600},
+      {ViewSpline(25, 300, false, false), 0.0, 0.37 * 276},
+  };
+  std::vector<QELPCurve*> saved;
+  for (const Piece& piece : pieces)
+    saved.push_back(QELOccMakePCurve(factory, piece.curve, piece.first, piece.last, plane));
+  auto* content = QELGeoPersistentContent::Create(factory);
+  std::string bytes;
+  ASSERT_EQ(content->SaveContent(bytes), S_OK);
+  content->Release();
+  QELGeoFactory* read = VexoCreateRootContainer();
+  ASSERT_EQ(ReadInto(read, bytes), S_OK);
+  for (QELPCurve* curve : saved)
+    ExpectSameGeometry(curve, read->FindObjectFromTag(curve->GetPersistentTag()));
+  read->Release();
+  factory->Release();
 }
 
 TEST(QELGeoPersistentContent, DamagedBytesFailAndKeepNothing) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "QELBenchPlate.h"
 #include "QELCell.h"
 #include "QELCurve.h"
 #include "QELGeoFactory.h"
@@ -194,6 +195,25 @@ TEST_F(SampleProgram, DrawsFourGeneratedViewsOfSharedPartApartOnThePaper) {
   int hidden = 0;
   for (const char* name : names) hidden += views[name].letters['c'];
   EXPECT_EQ(dashed, hidden);
+}
+
+// A part of B-spline faces only (a 2 x 2 holed plate through the engine's NURBS
+// conversion): its views hold B-spline pieces, the fillets' outlines among them, and
+// the drawing still reads back whole.
+TEST_F(SampleProgram, DrawingOfBSplinePartReadsBackWithEveryView) {
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  QELBody* part = QELBenchBSplineBody(factory, QELBenchPlate(factory, 2));
+  ASSERT_NE(part, nullptr);
+  WriteStep({part}, _folder / "bspline_plate.stp");
+  factory->Release();
+  ProgramRun run = Start(Quoted((_folder / "bspline_plate.stp").string()));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::map<std::string, PrintedView> views = FirstSheetViews(run.out);
+  for (const char* name : {"Front", "Top", "Left", "Isometric"})
+    EXPECT_GT(views[name].items, 0) << name;
+  const std::size_t readBack = run.out.find("Read back from ");
+  ASSERT_NE(readBack, std::string::npos) << run.err;
+  EXPECT_EQ(run.out.substr(run.out.find('\n', readBack) + 1), run.out.substr(0, readBack));
 }
 
 // An assembly's solids all reach the views: every view of the first sheet draws items

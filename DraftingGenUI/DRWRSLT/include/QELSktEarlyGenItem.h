@@ -12,7 +12,10 @@ class QELSktEarlyGenItem : public QELBaseUnknown {
   QELSktEarlyGenItem();
   ~QELSktEarlyGenItem() override;
 
-  // QELISketchElement: the view's QELISketch; E_FAIL, the handle emptied, for an item
-  // without a father or whose father has none; the view's refusal when it is no sketch.
+  // The view that owns the item's generative feature, asked for the interface iid into
+  // out (null on failure): E_FAIL for an item without a father or whose father has
+  // none; the view's own refusal when it does not answer iid.
+  HRESULT GetSketch(const IID& iid, void** out);
+  // QELISketchElement: the same, asked for QELISketch.
   HRESULT GetSketch(QELISketch_var& sketch);
 };

@@ -12,15 +12,21 @@ QEL_TIE(QELISketchElement, QELSktEarlyGenItem, 5);
 QELSktEarlyGenItem::QELSktEarlyGenItem() = default;
 QELSktEarlyGenItem::~QELSktEarlyGenItem() = default;
 
-HRESULT QELSktEarlyGenItem::GetSketch(QELISketch_var& sketch) {
-  sketch = QELISketch_var();
+HRESULT QELSktEarlyGenItem::GetSketch(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
   QELISpecObject_var item(GetImpl());
   QELISpecObject_var generative(item ? item->GetFather() : nullptr, QELAdopt);
   if (!generative) return E_FAIL;
   QELISpecObject_var view(generative->GetFather(), QELAdopt);
   if (!view) return E_FAIL;
+  return view->QueryInterface(iid, out);
+}
+
+HRESULT QELSktEarlyGenItem::GetSketch(QELISketch_var& sketch) {
+  sketch = QELISketch_var();
   void* out = nullptr;
-  HRESULT result = view->QueryInterface(IID_QELISketch, &out);
+  const HRESULT result = GetSketch(IID_QELISketch, &out);
   if (SUCCEEDED(result) && out) sketch = QELISketch_var(static_cast<QELISketch*>(out), QELAdopt);
   return result;
 }

@@ -6,6 +6,7 @@
 
 #include "QELBaseUnknown.h"
 #include "QELILinkableObject.h"
+#include "QELIProduct.h"
 #include "QELListPtrQELDocumentInstance.h"
 #include "QELMathBox.h"
 #include "QELMathTransformation.h"
@@ -52,6 +53,9 @@ class QELDrwGenDataRetriever : public QELBaseUnknown {
                                      const QELMathTransformation* position);
   void RetrieveSubRequests(QELIDftGenRequest* request, QELDftGenContext* context,
                            QELListPtrQELDocumentInstance*& found);
+  // The first root of the part document the retriever's own request is linked to, as
+  // a product; empty for a request of any other document.
+  QELIProduct_var PartDocumentProduct() const;
   void AddBodyBox(const QELBaseUnknown_var& body, const QELMathTransformation* position);
 
   QELIDftGenRequest* _request = nullptr;  // one reference held

@@ -2,17 +2,20 @@
 
 #include <memory>
 
+#include "QELCell.h"
 #include "QELDftGenBodyEntry.h"
 #include "QELDftGenContext.h"
 #include "QELDftGenInstanceEntry.h"
 #include "QELDocument.h"
 #include "QELDrwBodyServices.h"
 #include "QELDrwFrRecord.h"
-#include "QELCell.h"
 #include "QELElderModelDocument.h"
+#include "QELIBasicTool.h"
 #include "QELIContainer.h"
 #include "QELIDftGenRequest.h"
+#include "QELIDocRoots.h"
 #include "QELIProduct.h"
+#include "QELIPrtPart.h"
 #include "QELListPtrQELDrwFrRecord.h"
 #include "QELModelInstance.h"
 #include "QELPartInstance.h"
@@ -42,6 +45,18 @@ QELIProduct_var ProductOf(QELIDftGenRequest* request) {
   if (!request || FAILED(request->QueryInterface(IID_QELIProduct, &out)) || !out)
     return QELIProduct_var();
   return QELIProduct_var(static_cast<QELIProduct*>(out), QELAdopt);
+}
+
+bool Answers(QELIDftGenRequest* request, const IID& iid) {
+  void* out = nullptr;
+  if (!request || FAILED(request->QueryInterface(iid, &out)) || !out) return false;
+  static_cast<QELBaseUnknown*>(out)->Release();
+  return true;
+}
+
+// A part or a body of one: its sub-requests stand for pieces of the part itself.
+bool IsPartOrTool(QELIDftGenRequest* request) {
+  return Answers(request, IID_QELIPrtPart) || Answers(request, IID_QELIBasicTool);
 }
 
 // A record that draws object as it stands: the instance gives the position.
@@ -98,8 +113,7 @@ QELListPtrQELDocumentInstance* QELDrwGenDataRetriever::Retrieve(QELIDftGenReques
   return found;
 }
 
-void QELDrwGenDataRetriever::RetrieveBodies(QELIDftGenRequest* request,
-                                            QELDftGenContext* context,
+void QELDrwGenDataRetriever::RetrieveBodies(QELIDftGenRequest* request, QELDftGenContext* context,
                                             QELListPtrQELDocumentInstance*& found) {
   Entries<QELDftGenBodyEntry> bodies;
   if (FAILED(request->GetBodies(context, bodies.array, bodies.count)) || bodies.count < 1 ||
@@ -171,14 +185,26 @@ void QELDrwGenDataRetriever::RetrieveSubRequests(QELIDftGenRequest* request,
     subContext->Release();
     if (!subFound) continue;
     // The product of the sub-request is the one its instances stand for, unless a
-    // request further down already gave them theirs.
+    // request further down already gave them theirs. The pieces of a part name none:
+    // they stand for the part's document, seen through its first root.
     QELIProduct_var product = ProductOf(subRequest);
+    if (!product && IsPartOrTool(request)) product = PartDocumentProduct();
     if (!found) found = new QELListPtrQELDocumentInstance();
     for (QELDocumentInstance* instance : *subFound) {
       if (product) instance->SetProduct(product);
       found->Append(instance);
     }
   }
+}
+
+QELIProduct_var QELDrwGenDataRetriever::PartDocumentProduct() const {
+  QELILinkableObject_var linkable = LinkableOf(_request);
+  QELDocument* document = linkable ? linkable->GetDocument() : nullptr;
+  if (!document || !document->IsAKindOf("QELPart")) return {};
+  QELIDocRoots_var roots(static_cast<QELBaseUnknown*>(document));
+  QELListValQELBaseUnknown_var found;
+  if (!roots || FAILED(roots->GiveDocRoots(found)) || found.Size() < 1) return {};
+  return QELIProduct_var(found[1]);
 }
 
 void QELDrwGenDataRetriever::AddBodyBox(const QELBaseUnknown_var& body,
@@ -211,8 +237,7 @@ HRESULT QELDrwGenDataRetriever::GetAllInstances(QELListPtrQELDocumentInstance*& 
   return InstancesOfType(nullptr, instances);
 }
 
-HRESULT QELDrwGenDataRetriever::GetModelInstances(
-    QELListPtrQELDocumentInstance*& instances) const {
+HRESULT QELDrwGenDataRetriever::GetModelInstances(QELListPtrQELDocumentInstance*& instances) const {
   return InstancesOfType(QELElderModelDocument::DocumentType, instances);
 }
 

@@ -83,7 +83,10 @@ QELISpecObject_var QELDrwDefaultForSheet::BuildDefault(const QELISpecObject_var&
   try {
     made = NewSheet(drawing, defaults);
     QELISpecAttrAccess_var from(sheet), to(made);
-    if (!to || !from) return QELISpecObject_var();
+    if (!to || !from) {
+      Delete(made, 0);
+      return QELISpecObject_var();
+    }
     WriteContext(made, context);
     CopyPlacement(from, to);
     if (!CopyFormat(from, to, defaults)) {

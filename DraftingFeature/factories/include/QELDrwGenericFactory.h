@@ -54,6 +54,9 @@ class QELDrwGenericFactory : public QELBaseUnknown {
   // Connects the instance to its father's events and, when announce, dispatches its
   // creation there. Shared by the model-events steps of the derived factories.
   static void ConnectToFather(const QELISpecObject_var& instance, bool announce);
+  // Takes out of the drawing an instance that turned out not to be of the kind asked
+  // (its kind is not built): a failed creation leaves nothing behind.
+  static void Discard(const QELISpecObject_var& instance);
 
  private:
   QELISpecObject_var _startUp;  // found on the first GetInstance, kept for the factory's life

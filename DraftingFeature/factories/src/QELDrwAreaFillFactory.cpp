@@ -1,6 +1,5 @@
 #include "QELDrwAreaFillFactory.h"
 
-#include "LifeCycleObject.h"
 #include "QELCatalog.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwServices.h"
@@ -49,7 +48,7 @@ QELIDrwAreaFill_var QELDrwAreaFillFactory::CreateDrwAreaFill(
   QELIDrwAreaFill_var fill(instance);
   if (!fill) {
     // A feature that cannot take contours is no area fill: it is not left in the drawing.
-    if (LifeCycleObject_var life = LifeCycleObject_var(instance)) life->remove(0);
+    Discard(instance);
     return {};
   }
   fill->AddContour(contour);

@@ -57,10 +57,9 @@ void PlaceEnd(const QELISpecObject_var& arrow, const ArrowEnd& end, const double
   if (!point) return;
   void* made = nullptr;
   if (element && associativity &&
-      SUCCEEDED(associativity->CreateDrwAssociativePosition(point, element, AttachBehavior,
-                                                            AttachProjectingMode,
-                                                            IID_QELIDrwAssociativePosition,
-                                                            &made)) &&
+      SUCCEEDED(associativity->CreateDrwAssociativePosition(
+          point, element, AttachBehavior, AttachProjectingMode, IID_QELIDrwAssociativePosition,
+          &made)) &&
       made) {
     QELIDrwAssociativePosition_var position(static_cast<QELIDrwAssociativePosition*>(made),
                                             QELAdopt);
@@ -101,7 +100,10 @@ QELIDrwArrow_var QELDrwArrowFactory::CreateDrwArrow(int style, const double* bot
   bool isDefault = false;
   GetInstance(instance, isDefault);
   QELIDrwArrow_var arrow(instance);
-  if (!arrow) return {};
+  if (!arrow) {
+    Discard(instance);
+    return {};
+  }
   FollowPositions(instance);
   arrow->SetArrowStyle(style);
   QELIDrwAssociativityFactory_var associativity(

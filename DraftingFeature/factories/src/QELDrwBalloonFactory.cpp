@@ -10,7 +10,10 @@ QELIDrwBalloon_var QELDrwBalloonFactory::CreateDrwBalloon(double anchorX, double
   bool isDefault = false;
   GetInstance(instance, isDefault);
   QELIDrwBalloon_var balloon(instance);
-  if (!balloon) return {};
+  if (!balloon) {
+    Discard(instance);
+    return {};
+  }
   PrepareInstance(instance);
   balloon->SetText(text);
   PlaceWithLeader(instance, anchorX, anchorY, x, y);

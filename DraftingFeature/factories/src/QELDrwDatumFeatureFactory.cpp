@@ -12,7 +12,10 @@ QELIDrwDatumFeature_var QELDrwDatumFeatureFactory::CreateDrwDatumFeature(
   bool isDefault = false;
   GetInstance(instance, isDefault);
   QELIDrwDatumFeature_var datum(instance);
-  if (!datum) return {};
+  if (!datum) {
+    Discard(instance);
+    return {};
+  }
   PrepareInstance(instance);
   datum->SetText(text);
   PlaceWithLeader(instance, anchorX, anchorY, x, y);

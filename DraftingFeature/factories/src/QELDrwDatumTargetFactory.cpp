@@ -11,7 +11,10 @@ QELIDrwDatumTarget_var QELDrwDatumTargetFactory::CreateDrwDatumTarget(
   bool isDefault = false;
   GetInstance(instance, isDefault);
   QELIDrwDatumTarget_var target(instance);
-  if (!target) return {};
+  if (!target) {
+    Discard(instance);
+    return {};
+  }
   PrepareInstance(instance);
   target->SetUpText(upperText);
   target->SetLowText(lowerText);

@@ -9,7 +9,10 @@ QELIDrwGDT_var QELDrwGDTFactory::CreateDrwGDT() {
   bool isDefault = false;
   GetInstance(instance, isDefault);
   QELIDrwGDT_var frame(instance);
-  if (!frame) return {};
+  if (!frame) {
+    Discard(instance);
+    return {};
+  }
   MakeStandardCurrent();
   PrepareInstance(instance);
   SetInContext(instance);

@@ -1,5 +1,6 @@
 #include "QELDrwGenericFactory.h"
 
+#include "LifeCycleObject.h"
 #include "QELCatalog.h"
 #include "QELDocument.h"
 #include "QELIDrwDefault.h"
@@ -92,4 +93,8 @@ void QELDrwGenericFactory::ConnectToFather(const QELISpecObject_var& instance, b
   QELCreate* created = new QELCreate(instance, father);
   events->Dispatch(created);
   created->Release();
+}
+
+void QELDrwGenericFactory::Discard(const QELISpecObject_var& instance) {
+  if (LifeCycleObject_var life = LifeCycleObject_var(instance)) life->remove(0);
 }

@@ -26,13 +26,16 @@ HRESULT QELDrwRoughnessFactory::Aggregate(const QELISpecObject_var& instance) {
 }
 
 QELIDrwRough_var QELDrwRoughnessFactory::CreateDrwRoughness(double x, double y, double height,
-                                                            const QELUnicodeString* texts,
-                                                            int type, int contactArea, int mode) {
+                                                            const QELUnicodeString* texts, int type,
+                                                            int contactArea, int mode) {
   QELISpecObject_var instance;
   bool isDefault = false;
   GetInstance(instance, isDefault);
   QELIDrwRough_var rough(instance);
-  if (!rough) return {};
+  if (!rough) {
+    Discard(instance);
+    return {};
+  }
   // Preparing gives the symbol six new sub-texts; a default copy's own come first.
   PrepareInstance(instance);
   rough->SetPosition(x, y);

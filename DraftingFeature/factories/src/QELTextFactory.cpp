@@ -1,5 +1,6 @@
 #include "QELTextFactory.h"
 
+#include "LifeCycleObject.h"
 #include "QELCatalog.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwGeneralTextFactory.h"
@@ -46,29 +47,45 @@ void AppendSubText(const QELISpecObject_var& annotation, const QELIDrwSubText_va
   if (key && subText) access->SetSpecObject(key, QELISpecObject_var(subText), 0);
 }
 
+// Removes a feature a failed creation made: it must not stay in the drawing.
+void Discard(const QELISpecObject_var& feature) {
+  if (LifeCycleObject_var life = LifeCycleObject_var(feature)) life->remove(0);
+}
+
+// The feature as the interface asked; a feature that does not answer it (its kind is
+// not built) is taken out of the drawing again and nothing is answered.
+template <class Handle>
+Handle KeptAs(const QELISpecObject_var& feature) {
+  Handle asked(feature);
+  if (!asked) Discard(feature);
+  return asked;
+}
+
 // A symbol from the drawing's default of its kind keeps the default's style and
 // sub-texts, emptied, and loses its leaders; one without default gets its own style and
 // sub-texts.
-QELISpecObject_var CreateSymbol(const QELUnicodeString& type, int subTexts,
-                                QELIContainer* container) {
+template <class Handle>
+Handle CreateSymbol(const QELUnicodeString& type, int subTexts, QELIContainer* container) {
   ContainerTextFactory factory(container);
   QELISpecObject_var startUp = factory.FindStartUp(type);
   if (!startUp) return {};
-  QELISpecObject_var symbol;
   if (QELIDrwDefault_var defaults = QELIDrwDefault_var(startUp))
-    symbol = defaults->TransfertDefaultValue(type, QELIContainer_var(container));
-  if (symbol) {
-    QELDrwGeneralTextFactory::ClearSymbolTexts(symbol);
-    if (QELIDrwEltWithLeader_var withLeader = QELIDrwEltWithLeader_var(symbol))
-      withLeader->RemoveLeader(0);
-    return symbol;
-  }
-  symbol = Instanciate(startUp, container);
-  if (!symbol) return {};
+    if (QELISpecObject_var symbol =
+            defaults->TransfertDefaultValue(type, QELIContainer_var(container))) {
+      Handle kept = KeptAs<Handle>(symbol);
+      if (!kept) return {};
+      QELDrwGeneralTextFactory::ClearSymbolTexts(symbol);
+      if (QELIDrwEltWithLeader_var withLeader = QELIDrwEltWithLeader_var(symbol))
+        withLeader->RemoveLeader(0);
+      return kept;
+    }
+  QELISpecObject_var symbol = Instanciate(startUp, container);
+  Handle kept = KeptAs<Handle>(symbol);
+  if (!kept) return {};
   if (QELIDrwAnnotationComponent_var component = QELIDrwAnnotationComponent_var(symbol))
     component->SetTextStyle(factory.CreateTextStyle());
   for (int i = 0; i < subTexts; ++i) AppendSubText(symbol, factory.CreateSubText());
-  return symbol;
+  return kept;
 }
 
 }  // namespace
@@ -123,17 +140,17 @@ QELIDrwAnnFrame_var QELTextFactory::CreateFrame(QELIContainer* container) {
 
 QELIDrwBalloon_var QELTextFactory::CreateBalloon(QELIContainer* container) {
   if (!container) return {};
-  return QELIDrwBalloon_var(CreateSymbol(DfDrwBalloon, 1, container));
+  return CreateSymbol<QELIDrwBalloon_var>(DfDrwBalloon, 1, container);
 }
 
 QELIDrwDatumFeature_var QELTextFactory::CreateDatumFeature(QELIContainer* container) {
   if (!container) return {};
-  return QELIDrwDatumFeature_var(CreateSymbol(DfDrwDatumFeature, 1, container));
+  return CreateSymbol<QELIDrwDatumFeature_var>(DfDrwDatumFeature, 1, container);
 }
 
 QELIDrwDatumTarget_var QELTextFactory::CreateDatumTarget(QELIContainer* container) {
   if (!container) return {};
-  return QELIDrwDatumTarget_var(CreateSymbol(DfDrwDatumTarget, 2, container));
+  return CreateSymbol<QELIDrwDatumTarget_var>(DfDrwDatumTarget, 2, container);
 }
 
 QELIDrwGDT_var QELTextFactory::CreateGDT(QELIContainer* container) {
@@ -142,8 +159,9 @@ QELIDrwGDT_var QELTextFactory::CreateGDT(QELIContainer* container) {
   ContainerTextFactory factory(target);
   factory.MakeStandardCurrent();
   QELISpecObject_var frame = Instanciate(factory.FindStartUp(DfDrwGDT), target);
-  if (!frame) return {};
+  QELIDrwGDT_var gdt = KeptAs<QELIDrwGDT_var>(frame);
+  if (!gdt) return {};
   if (QELIDrwAnnotationComponent_var component = QELIDrwAnnotationComponent_var(frame))
     component->SetTextStyle(factory.CreateTextStyle());
-  return QELIDrwGDT_var(frame);
+  return gdt;
 }

@@ -1,4 +1,7 @@
 // The factories of each kind of annotation and dress-up line of a view.
+#include <functional>
+
+#include "QELDrwArrowFactory.h"
 #include "QELDrwAxisLineFactory.h"
 #include "QELDrwBalloonFactory.h"
 #include "QELDrwCenterLineFactory.h"
@@ -8,11 +11,13 @@
 #include "QELDrwFactoryTest.h"
 #include "QELDrwFeatureTypes.h"
 #include "QELDrwGDTFactory.h"
+#include "QELDrwRoughnessFactory.h"
 #include "QELDrwThreadFactory.h"
 #include "QELIDrwDefault.h"
 #include "QELIDrwEltWithLeader.h"
 #include "QELIDrwSimpleText.h"
 #include "QELILineicGraphicProperties.h"
+#include "QELTextFactory.h"
 
 namespace {
 
@@ -230,6 +235,57 @@ TEST_F(AnnotationFactoriesTest, ToleranceFrameIsPlacedWithAStyle) {
   ASSERT_TRUE(frame);
   EXPECT_TRUE(FeatureAt(frame, "TextStyle"));
   EXPECT_EQ(Texts(), std::vector<QELBaseUnknown*>{Impl(frame)});
+}
+
+// Kinds whose feature is not built yet: their start-ups exist, but nothing answers the
+// kind's interface. Asking for one answers nothing and leaves the drawing as it was,
+// the style and sub-texts a symbol would have been given included.
+TEST_F(AnnotationFactoriesTest, KindsNotBuiltLeaveTheDrawingAsTheyFoundIt) {
+  SetStandInsActive(false);
+  const QELUnicodeString texts[6];
+  const double bottom[2] = {0., 0.}, head[2] = {10., 0.};
+  const struct {
+    const char* name;
+    std::function<bool()> create;  // true when something was answered
+  } cases[] = {
+      {"tolerance frame", [&] { return bool(QELTextFactory::CreateGDT(container)); }},
+      {"balloon", [&] { return bool(QELTextFactory::CreateBalloon(container)); }},
+      {"datum feature", [&] { return bool(QELTextFactory::CreateDatumFeature(container)); }},
+      {"datum target", [&] { return bool(QELTextFactory::CreateDatumTarget(container)); }},
+      {"view's tolerance frame", [&] { return bool(QELDrwGDTFactory(Context()).CreateDrwGDT()); }},
+      {"view's balloon",
+       [&] {
+         return bool(
+             QELDrwBalloonFactory(Context()).CreateDrwBalloon(0, 0, 5, 5, QELUnicodeString("1")));
+       }},
+      {"view's datum feature",
+       [&] {
+         return bool(QELDrwDatumFeatureFactory(Context()).CreateDrwDatumFeature(
+             0, 0, 5, 5, QELUnicodeString("A")));
+       }},
+      {"view's datum target",
+       [&] {
+         return bool(QELDrwDatumTargetFactory(Context()).CreateDrwDatumTarget(
+             0, 0, 5, 5, QELUnicodeString("A1"), QELUnicodeString(), 0));
+       }},
+      {"roughness",
+       [&] {
+         return bool(
+             QELDrwRoughnessFactory(Context()).CreateDrwRoughness(5, 5, 2.5, texts, 1, 0, 0));
+       }},
+      {"arrow",
+       [&] {
+         return bool(
+             QELDrwArrowFactory(Context()).CreateDrwArrow(1, bottom, nullptr, head, nullptr));
+       }},
+  };
+  for (const auto& c : cases) {
+    const int members = container->GetMemberCount();
+    EXPECT_FALSE(c.create()) << c.name;
+    EXPECT_EQ(container->GetMemberCount(), members) << c.name;
+  }
+  EXPECT_EQ(Texts().size(), 0u) << "nothing placed in the view";
+  SetStandInsActive(true);
 }
 
 }  // namespace

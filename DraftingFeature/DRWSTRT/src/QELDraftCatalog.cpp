@@ -118,7 +118,8 @@ QELStartUpDefinition& StartUp(QELCatalogDefinition& catalog, const QELUnicodeStr
 }
 
 void DefineDraftCatalog(QELCatalogDefinition& catalog) {
-  for (const StartUpRow& row : StartUps) catalog.AddStartUp(row.type->ConvertToChar(), row.superType);
+  for (const StartUpRow& row : StartUps)
+    catalog.AddStartUp(row.type->ConvertToChar(), row.superType);
 
   StartUp(catalog, DfDrawing)
       .AddAttribute("Comment", K::String)
@@ -184,8 +185,7 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("Suffix", K::External)
       .AddAttribute("Formula", K::External);
 
-  StartUp(catalog, DfDrwStandard)
-      .AddAttribute("StandardName", K::String);
+  StartUp(catalog, DfDrwStandard).AddAttribute("StandardName", K::String);
 
   // The generative definition of a view. Operators belong to the container, not to
   // the view: the view only refers to them, in the order they were added.
@@ -207,8 +207,12 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("Rotation", K::Integer)
       .AddAttribute("Type", K::Integer)
       .AddAttribute("Depli", K::Integer);
-  StartUp(catalog, DfDetail).AddAttribute("Sketch", K::SpecObject).AddAttribute("CalloutViewDef", K::SpecObject);
-  StartUp(catalog, DfQuickDetail).AddAttribute("Sketch", K::SpecObject).AddAttribute("CalloutViewDef", K::SpecObject);
+  StartUp(catalog, DfDetail)
+      .AddAttribute("Sketch", K::SpecObject)
+      .AddAttribute("CalloutViewDef", K::SpecObject);
+  StartUp(catalog, DfQuickDetail)
+      .AddAttribute("Sketch", K::SpecObject)
+      .AddAttribute("CalloutViewDef", K::SpecObject);
   StartUp(catalog, DfDrwBreakView)
       .AddAttribute("H_Direction", K::Real)
       .AddAttribute("V_Direction", K::Real)
@@ -238,7 +242,8 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
   // Every callout: its visibility and the view definition it is drawn for (a start-up
   // does not inherit the attributes of its super type).
   for (const QELUnicodeString* callout :
-       {&DfDrwCallout, &DfDrwSectionCallout, &DfDrwProjectionCallout, &DfDrwDetailCallout, &DfDrwBreakCallout})
+       {&DfDrwCallout, &DfDrwSectionCallout, &DfDrwProjectionCallout, &DfDrwDetailCallout,
+        &DfDrwBreakCallout})
     StartUp(catalog, *callout)
         .AddAttribute("VisibilityMode", K::Integer)
         .AddAttribute("FeatureDef", K::SpecObject)
@@ -249,13 +254,10 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("ProfileLinetype", K::Integer)
       .AddAttribute("ArrowsAttachement", K::Integer);
 
-  StartUp(catalog, DfDrwBreakView)
-      .AddAttribute("SketchSupport", K::SpecObject);
+  StartUp(catalog, DfDrwBreakView).AddAttribute("SketchSupport", K::SpecObject);
 
-  StartUp(catalog, DfProjectedAxis)
-      .AddAttribute("Face", K::SpecObject);
-  StartUp(catalog, DfProjectedPlane)
-      .AddAttribute("Face", K::SpecObject);
+  StartUp(catalog, DfProjectedAxis).AddAttribute("Face", K::SpecObject);
+  StartUp(catalog, DfProjectedPlane).AddAttribute("Face", K::SpecObject);
 
   // A 2D detail keeps its dress-up elements among its features; an instance of a
   // detail refers to the detail it places and keeps its placement.
@@ -282,7 +284,8 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
 
   // Fill patterns: every kind has a comment; a hatching holds its first family of lines
   // and owns its further families, each a hatching of its own.
-  for (const QELUnicodeString* pattern : {&DfPattern, &DfHatchingPattern, &DfDottingPattern, &DfColoringPattern})
+  for (const QELUnicodeString* pattern :
+       {&DfPattern, &DfHatchingPattern, &DfDottingPattern, &DfColoringPattern})
     StartUp(catalog, *pattern).AddAttribute("Comment", K::String);
   StartUp(catalog, DfHatchingPattern)
       .AddAttribute("Offset", K::Real)
@@ -314,14 +317,19 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
       .AddAttribute("Pattern", K::SpecObject);
 
   // The table of user changes of a generative view's generated items, and its elements:
-  // the faces an item came from (connectors, or links to Elder faces), its deletion.
+  // the faces an item came from (connectors, or links to Elder faces), its deletion, the
+  // graphic properties the user gave it (names and values, position for position) and
+  // the version of the element's layout.
   catalog.AddStartUp("GenItemMappingTable", "DrawingFeature")
       .AddAttribute("ListOfGME", K::List, K::Component);
   catalog.AddStartUp("GenItemMappingElt", "DrawingFeature")
       .AddAttribute("DeletedByUser", K::Integer)
       .AddAttribute("Link3DGeometry", K::List, K::Component)
       .AddAttribute("LinkElder", K::List, K::External)
-      .AddAttribute("LinkToProduct", K::External);
+      .AddAttribute("LinkToProduct", K::External)
+      .AddAttribute("PropertyNames", K::List, K::String)
+      .AddAttribute("PropertyValues", K::List, K::String)
+      .AddAttribute("RecordVersion", K::Integer);
 
   // The generative view feature of a view: the generated items and shapes it owns, its
   // mapping table, and the transformation and product entries its items refer to. Its
@@ -334,7 +342,7 @@ void DefineDraftCatalog(QELCatalogDefinition& catalog) {
 
   // The annotations: position and associativity, the component's leaders, style, frame
   // and Elder link; the simple texts' sub-texts; what each kind adds.
-  const QELUnicodeString* annotations[] = {&DfDrwSimpleText, &DfDrwText,        &DfDrwBalloon,
+  const QELUnicodeString* annotations[] = {&DfDrwSimpleText,   &DfDrwText,        &DfDrwBalloon,
                                            &DfDrwDatumFeature, &DfDrwDatumTarget, &DfDrwGDT,
                                            &DfDrwRough,        &DfDrwWelding};
   for (const QELUnicodeString* annotation : annotations)

@@ -1,7 +1,8 @@
 // One user change of a generated item, kept across rebuilds of its view: the 3D faces
 // the item came from (through connectors, or links to Elder faces), whether the user
-// deleted it, and the item's graphic properties (the feature's property set). The
-// mapping table finds the new items made from the same faces after each rebuild.
+// deleted it, and the item's graphic properties (its QELIProperty set, kept in the
+// feature so that it is saved with the drawing). The mapping table finds the new items
+// made from the same faces after each rebuild.
 #pragma once
 
 #include <vector>
@@ -33,6 +34,14 @@ class QELGenItemMappingElt : public QELSpecObjectExt {
   void SetLinkToProduct(const QELIProduct_var& product);
   QELIProduct_var GetLinkToProduct();
 
+  // The element's layout: 1 for elements written before their graphic properties were
+  // saved with the drawing (a read one has none), 2 since.
+  int GetRecordVersion();
+  // QELIProperty, on the names and values kept in the feature.
+  HRESULT define_property(const QELUnicodeString& name, const QELUnicodeString& value) override;
+  HRESULT get_property_value(const QELUnicodeString& name, QELUnicodeString& value) override;
+  HRESULT get_all_properties(QELListValQELUnicodeString& names) override;
+
  private:
   void LinkThroughConnectors(const QELListPtr<QELFace>& faces);
   // Appends the faces of connector i not yet held (all of them when unique is false);
@@ -41,6 +50,8 @@ class QELGenItemMappingElt : public QELSpecObjectExt {
   void TakeConnectorProduct(const QELISpecObject_var& connector);
   void AppendFace(QELFace* face) { _faces.emplace_back(face); }
   bool HoldsFace(const QELFace* face) const;
+  // Position (from 1) of the property among the stored names; 0 when it has none.
+  int PropertyPosition(const QELUnicodeString& name);
 
   int _deleted = 3;  // 3: not read yet
   std::vector<QELFace_var> _faces;

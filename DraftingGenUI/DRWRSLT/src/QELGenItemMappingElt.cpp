@@ -10,8 +10,10 @@
 #include "QELIAlias.h"
 #include "QELIDrwConnector.h"
 #include "QELIProperty.h"
+#include "QELISpecAttrKey.h"
 #include "QELIUnknownList.h"
 #include "QELIView.h"
+#include "QELSpecObject.h"
 #include "QELTie.h"
 #include "TIE_QELIProperty.h"
 #include "TIE_QELISpecObject.h"
@@ -22,6 +24,29 @@ QEL_TIE(QELISpecObject, QELGenItemMappingElt, 6);
 QEL_TIE(QELIProperty, QELGenItemMappingElt, 6);
 
 namespace {
+
+const char* PropertyNames = "PropertyNames";
+const char* PropertyValues = "PropertyValues";
+const char* RecordVersion = "RecordVersion";
+// The layout that keeps the graphic properties in the feature.
+constexpr int PropertiesSaved = 2;
+
+// A list of texts of a feature, by attribute name; empty when the feature has none.
+class TextList {
+ public:
+  TextList(QELSpecObject* feature, const char* name)
+      : _feature(feature), _key(feature ? feature->GetAttrKey(name) : nullptr, QELAdopt) {}
+  int Size() const { return _key ? _feature->GetListSize(_key) : 0; }
+  QELUnicodeString At(int position) const { return _feature->GetString(_key, position); }
+  // Position 0 appends.
+  void Set(int position, const QELUnicodeString& text) {
+    if (_key) _feature->SetString(_key, text, position);
+  }
+
+ private:
+  QELSpecObject* _feature;
+  QELISpecAttrKey_var _key;
+};
 
 // The first father, walking up from the feature, that is a view.
 QELIView_var HoldingView(QELISpecObject* feature) {
@@ -185,4 +210,46 @@ QELIProduct_var QELGenItemMappingElt::GetLinkToProduct() {
   if (!_productLink && HasValue("LinkToProduct"))
     _productLink = QELIProduct_var(GetExternal("LinkToProduct", 0));
   return _productLink;
+}
+
+int QELGenItemMappingElt::GetRecordVersion() {
+  return HasValue(RecordVersion) ? GetInteger(RecordVersion) : 1;
+}
+
+int QELGenItemMappingElt::PropertyPosition(const QELUnicodeString& name) {
+  const TextList names(Feature(), PropertyNames);
+  const std::string wanted = name.ToUTF8();
+  for (int i = 1; i <= names.Size(); ++i)
+    if (names.At(i).ToUTF8() == wanted) return i;
+  return 0;
+}
+
+HRESULT QELGenItemMappingElt::define_property(const QELUnicodeString& name,
+                                              const QELUnicodeString& value) {
+  if (name.ToUTF8().empty()) return E_INVALIDARG;
+  if (!Feature()) return E_FAIL;
+  if (GetRecordVersion() < PropertiesSaved) SetInteger(RecordVersion, PropertiesSaved);
+  TextList names(Feature(), PropertyNames), values(Feature(), PropertyValues);
+  if (const int position = PropertyPosition(name)) {
+    values.Set(position, value);
+    return S_OK;
+  }
+  names.Set(0, name);
+  values.Set(0, value);
+  return S_OK;
+}
+
+HRESULT QELGenItemMappingElt::get_property_value(const QELUnicodeString& name,
+                                                 QELUnicodeString& value) {
+  const int position = PropertyPosition(name);
+  if (position == 0) return E_FAIL;
+  value = TextList(Feature(), PropertyValues).At(position);
+  return S_OK;
+}
+
+HRESULT QELGenItemMappingElt::get_all_properties(QELListValQELUnicodeString& names) {
+  names.RemoveAll();
+  const TextList stored(Feature(), PropertyNames);
+  for (int i = 1; i <= stored.Size(); ++i) names.Append(stored.At(i));
+  return S_OK;
 }

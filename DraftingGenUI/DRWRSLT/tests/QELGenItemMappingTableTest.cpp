@@ -2,8 +2,10 @@
 // property set, an edge deleted) comes back on the edges a rebuild makes from the same
 // faces of the part; the table listens to the current edges only while connected.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,109 @@ TEST_F(GenItemMappingTest, DeletionByTheUserIsADeletionForDeletionListeners) {
   QELDeleteUser deletion(nullptr);
   EXPECT_NE(dynamic_cast<QELDelete*>(static_cast<QELNotification*>(&deletion)), nullptr);
   EXPECT_TRUE(deletion.IsAKindOf("QELDelete"));
+}
+
+// Saving and reading: what the user gave a generated edge is kept in the drawing, with
+// the faces it came from; the elements of a drawing written before the graphic
+// properties were saved still read, without them.
+class GenItemMappingSaveReadTest : public GenItemMappingTest {
+ protected:
+  // The part and the assembly are saved first, so that the drawing's links to their
+  // faces and product find them again.
+  void SaveModels() {
+    folder =
+        std::filesystem::temp_directory_path() / ("genitem-mapping-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    part->Save(QELUnicodeString((folder / "bracket.QELPart").c_str()));
+    assembly->Save(QELUnicodeString((folder / "assembly.QELProduct").c_str()));
+  }
+  void TearDown() override {
+    for (QELDocument* document : {assembly, part})
+      if (document && !document->GetStoragePath().ToUTF8().empty()) document->Close();
+    GenItemMappingTest::TearDown();
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+  }
+  // The elements of the table of the read drawing's generative feature, in order.
+  static std::vector<QELISpecObject_var> ReadElements(const QELISpecObject_var& generated) {
+    std::vector<QELISpecObject_var> elements;
+    QELISpecAttrAccess_var access(generated);
+    QELISpecAttrKey_var tableKey(access ? access->GetAttrKey("GMETable") : nullptr, QELAdopt);
+    if (!tableKey || !access->HasValue(tableKey, 0)) return elements;
+    QELISpecObject_var table(access->GetSpecObject(tableKey, 0), QELAdopt);
+    QELISpecAttrAccess_var tableAccess(table);
+    QELISpecAttrKey_var key(tableAccess->GetAttrKey("ListOfGME"), QELAdopt);
+    for (int i = 1; i <= tableAccess->GetListSize(key); ++i)
+      elements.emplace_back(tableAccess->GetSpecObject(key, i), QELAdopt);
+    return elements;
+  }
+  static std::string ValueOf(const QELISpecObject_var& element, const char* name) {
+    QELUnicodeString value;
+    if (FAILED(QELIProperty_var(element)->get_property_value(QELUnicodeString(name), value)))
+      return "";
+    return value.ConvertToChar();
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(GenItemMappingSaveReadTest, ColourOfAGeneratedEdgeSurvivesSaveAndRead) {
+  GenItemEnvSwitch over("DRW4_OVER");
+  QELIDrawEdge_var coloured = Item(pairs[0]);
+  ASSERT_EQ(subscriber->DoConnection(), 0);
+  Colour(coloured, "red");
+  QELIProperty_var(coloured)->define_property(QELUnicodeString("Show"), QELUnicodeString("0"));
+  Colour(coloured, "blue");  // a second change replaces the first value
+  ASSERT_EQ(Elements(), 1);
+  SaveModels();
+
+  QELGenDrwReadView read = view.SaveAndRead();
+  ASSERT_TRUE(read.GeneratedFeature());
+  const std::vector<QELISpecObject_var> elements = ReadElements(read.GeneratedFeature());
+  ASSERT_EQ(elements.size(), 1u);
+  QELListValQELUnicodeString names;
+  ASSERT_EQ(QELIProperty_var(elements[0])->get_all_properties(names), S_OK);
+  ASSERT_EQ(names.Size(), 2);
+  EXPECT_EQ(std::string(names[1].ConvertToChar()), "Color");
+  EXPECT_EQ(ValueOf(elements[0], "Color"), "blue");
+  EXPECT_EQ(ValueOf(elements[0], "Show"), "0");
+  QELGenItemMappingElt* element = QELGenItemMappingElt::Of(elements[0]);
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->GetRecordVersion(), 2);
+  EXPECT_EQ(element->IsDeletedByUser(), E_FAIL);
+  // Its faces are found again through the saved links: a rebuild can apply it.
+  EXPECT_EQ(element->GetFaces().Size(), 2);
+}
+
+// Written by the previous version: one element whose edge the user coloured (the colour
+// was not saved then) and one whose edge the user deleted.
+TEST_F(GenItemMappingSaveReadTest, DrawingOfThePreviousVersionReadsWithoutProperties) {
+  const std::string path =
+      QEL_SOURCE_DIR "/DraftingGenUI/DRWRSLT/tests/data/GenItemMappingV1.QELDrawing";
+  QELDocument* document = QELDocument::Read(QELUnicodeString(path.c_str()));
+  ASSERT_TRUE(document);
+  {
+    QELGenDrwReadView read(document, "");
+    ASSERT_TRUE(read.GeneratedFeature());
+    const std::vector<QELISpecObject_var> elements = ReadElements(read.GeneratedFeature());
+    ASSERT_EQ(elements.size(), 2u);
+    const HRESULT deleted[] = {E_FAIL, S_OK};
+    for (int i = 0; i < 2; ++i) {
+      QELGenItemMappingElt* element = QELGenItemMappingElt::Of(elements[i]);
+      ASSERT_NE(element, nullptr) << i;
+      EXPECT_EQ(element->GetRecordVersion(), 1) << i;
+      EXPECT_EQ(element->IsDeletedByUser(), deleted[i]) << i;
+      QELListValQELUnicodeString names;
+      EXPECT_EQ(QELIProperty_var(elements[i])->get_all_properties(names), S_OK);
+      EXPECT_EQ(names.Size(), 0) << i;
+      EXPECT_EQ(ValueOf(elements[i], "Color"), "") << i;
+    }
+    // Given a colour now, an element of the previous version takes the new layout.
+    EXPECT_EQ(QELIProperty_var(elements[0])
+                  ->define_property(QELUnicodeString("Color"), QELUnicodeString("red")),
+              S_OK);
+    EXPECT_EQ(QELGenItemMappingElt::Of(elements[0])->GetRecordVersion(), 2);
+    EXPECT_EQ(ValueOf(elements[0], "Color"), "red");
+  }
 }
 
 }  // namespace

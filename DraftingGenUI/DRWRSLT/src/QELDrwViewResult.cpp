@@ -142,6 +142,14 @@ QELListPtrQELBaseUnknown InfosOf(QELDocumentInstance& instance) {
   return infos;
 }
 
+// The info record of what a cut piece was cut by, with no making feature. A section
+// cut names the profile line of its piece, which is no 3D geometry: its record has no
+// geometry, so that no face of the piece is taken for it, but the piece is still handed
+// over with the record of its tool.
+QELDrwHLRInfo* ToolFaceInfo(const QELDrwFrRecord& record) {
+  return new QELDrwHLRInfo(dynamic_cast<QELGeometry*>(record.toolFace->GetImpl()), nullptr);
+}
+
 void ReleaseAll(QELListPtrQELBaseUnknown& list) {
   for (QELBaseUnknown* element : list)
     if (element) element->Release();
@@ -272,8 +280,7 @@ bool QELDrwViewResult::ReadSetting(Setting& setting) {
   return true;
 }
 
-QELDrwViewResult::Collected QELDrwViewResult::Collect(Instances& instances,
-                                                      const Setting& setting,
+QELDrwViewResult::Collected QELDrwViewResult::Collect(Instances& instances, const Setting& setting,
                                                       QELDrwTimer& timer) {
   _analyser = std::make_unique<QELDrw3DLinkAnalizer>(_view);
   const Collected collected =
@@ -575,9 +582,7 @@ void QELDrwViewResult::AddGroup(QELDrwHLRComputer& computer, QELDocumentInstance
   for (QELDrwFrRecord* record : instance.GetFrList()) {
     if (!record || record->flag != 1) continue;
     QELDrwHLRInfo* extra = nullptr;
-    if (withToolFace && record->toolFace)
-      if (auto* face = dynamic_cast<QELGeometry*>(record->toolFace->GetImpl()))
-        infos.Append(extra = new QELDrwHLRInfo(face, nullptr));
+    if (withToolFace && record->toolFace) infos.Append(extra = ToolFaceInfo(*record));
     QELFace_var excluded(record->symbolicRep);
     // An Elder solid is no linkable object: its record stands for the instance's model.
     const QELILinkableObject_var& linkable =

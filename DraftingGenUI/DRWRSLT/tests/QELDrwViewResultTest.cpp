@@ -365,6 +365,38 @@ TEST_F(ViewResultTest, SectionOfTypeOneProjectsEachRecordWithItsFaces) {
   EXPECT_EQ(trace.Count("QELDrwHLRComputer::Project -----> Nb Faces dans le filtre"), 2);
 }
 
+// A section of type 1 across a part of the shared data: each piece the cut gives is
+// handed to the hidden-line removal with the record of the profile line it was cut by,
+// and the faces of the pieces come out as the section's generated shapes.
+TEST_F(ViewResultTest, SectionOfTypeOneHandsEachPieceOverWithItsToolAndShowsTheCut) {
+  QELDocument* part = QELGenDrwTestPart("face_recognition_sample_part.stp");
+  ASSERT_TRUE(part);
+  Link(QELILinkableObject_var(QELPartFeatureDocument::GetPart(part)));
+  const QELMathBox box = QELDrw3DLinkAnalizer(view.View()).Get3DEncumbrancy(1);
+  ASSERT_FALSE(box.IsEmpty());
+  const QELMathPoint& low = box.GetLow();
+  const QELMathPoint& high = box.GetHigh();
+  // A cut through the middle of the part, across its whole length.
+  QELISketch_var sketch = Sketch();
+  QELISpecObject_var line;
+  const double middle = (low.GetY() + high.GetY()) / 2;
+  ASSERT_EQ(sketch->CreateLine(low.GetX() - 1, middle, high.GetX() + 1, middle, line), S_OK);
+  ASSERT_EQ(Spec()->AddSection(sketch, 0, 1, QELMathDirection(0, 1, 0), OtherView()), S_OK);
+
+  BuildTrace trace;
+  EXPECT_EQ(BuildError(), nullptr);
+  const int pieces = trace.Count(Projected);
+  EXPECT_GE(pieces, 1);
+  EXPECT_EQ(trace.Count("AddBody -----> Nb FunctionnalFaces : 1"), pieces);
+  EXPECT_GT(QELIHlrView_var(view.GeneratedFeature())->GetDrawShapes().Size(), 0);
+  int visible = 0;
+  const QELListValQELIDrawItem_var items = Items();
+  for (int i = 1; i <= items.Size(); ++i)
+    if (QELIDrawEdge_var edge(items[i]); edge && edge->GetEdgeType() == 'v') ++visible;
+  EXPECT_GT(visible, 0);
+  part->Release();
+}
+
 // A step that fails throws the drafting error of the build, after letting go of what
 // the build held; a detail without profile cannot be cut.
 TEST_F(ViewResultTest, FailingPreprocessingThrowsTheDraftingError) {

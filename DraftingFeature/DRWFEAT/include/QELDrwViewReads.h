@@ -1,8 +1,9 @@
 // What the drawing root and the sheet read of a view and of its make-up. The view type
 // is asked of the view; the rest is read from the data the view and its make-up keep
-// until the interfaces that own them name their operations: the view's "Type", "ViewName", "Name", "Lock" and
-// "HlrViewattr", the view-name feature's "Ident", the generated-view feature's
-// "GeneratedGeometry". Placing a view on its sheet is the coordinate converter's.
+// until the interfaces that own them name their operations: the view's "Type", "ViewName",
+// "Name", "Lock", "Doc" and "HlrViewattr", the view-name feature's "Ident", the
+// generated-view feature's "GeneratedGeometry". Placing a view on its sheet is the
+// coordinate converter's.
 #pragma once
 
 #include "QELBaseUnknown.h"
@@ -25,6 +26,12 @@ bool DrwViewIsLocked(QELBaseUnknown* view);
 bool DrwViewIdent(QELBaseUnknown* view, QELUnicodeString& ident);
 // The text of the view's "Name" parameter; empty without a name feature.
 QELUnicodeString DrwViewNameText(QELBaseUnknown* view);
+
+// Why the view's 3D document ("Doc") cannot be reached, as a message naming its file:
+// the file is missing or was moved, or the link's own error when the file is there but
+// cannot serve; empty when the view links none or its document is found. Asking
+// resolves the link, as any reader of it does.
+QELUnicodeString DrwViewPartMissing(QELBaseUnknown* view);
 
 // The view's generated-view feature ("HlrViewattr", read as the draft catalog declares
 // it); empty when the view has none. Every reader of that attribute goes through here.

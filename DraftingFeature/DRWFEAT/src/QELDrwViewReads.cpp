@@ -1,6 +1,11 @@
 #include "QELDrwViewReads.h"
 
+#include <cstring>
+#include <filesystem>
+
 #include "QELDraftingBox2D.h"
+#include "QELError.h"
+#include "QELException.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIHlrView.h"
 #include "QELIView.h"
@@ -69,7 +74,35 @@ bool TextOf(QELSpecObject* feature, const char* name, QELUnicodeString& text) {
   return true;
 }
 
+// The message of a link that could not be resolved: the platform's own error names
+// the file first ("LinkUnresolved"), and a file that is not there is the view's
+// missing part.
+QELUnicodeString UnresolvedLinkMessage(const QELError& error) {
+  const QELListValQELUnicodeString& parameters = error.GetNLSParameters();
+  if (std::strcmp(error.GetMessageId(), "LinkUnresolved") != 0 || parameters.Size() < 1)
+    return error.GetNLSMessage();
+  std::error_code ec;
+  if (std::filesystem::exists(parameters[1].ToUTF8(), ec)) return error.GetNLSMessage();
+  QELError missing(0, "QELDrwError.PartMissing", "QELDrwError");
+  missing.SetNLSParameters(1, &parameters[1]);
+  return missing.GetNLSMessage();
+}
+
 }  // namespace
+
+QELUnicodeString DrwViewPartMissing(QELBaseUnknown* view) {
+  QELSpecObject* feature = FeatureOf(view);
+  QELISpecAttrKey_var key = KeyOf(feature, "Doc");
+  if (!key || ValueKind(key) != QELAttrKind::External || !feature->HasValue(key, Position(key)))
+    return {};
+  try {
+    // A link read from a file resolves on its first read, and raises when it cannot.
+    QELBaseUnknown_var(feature->GetExternalObject(key, Position(key)), QELAdopt);
+  } catch (QELException& e) {
+    return e.Error() ? UnresolvedLinkMessage(*e.Error()) : QELUnicodeString();
+  }
+  return {};
+}
 
 QELIDftViewMakeUp* DrwAsMakeUp(QELBaseUnknown* object) {
   void* out = nullptr;

@@ -308,7 +308,15 @@ QELILinkableObject_var QELView::GetPart() {
 QELILinkableObject_var QELView::GetDoc() {
   // A product's default shapes are activated by the product structure, which the
   // stand-in does not have: a linked product is answered as it is.
-  return Linked("Doc");
+  try {
+    return Linked("Doc");
+  } catch (QELException& e) {
+    // A drawing read while its 3D document is missing or moved: the view answers no
+    // document, and keeps its link as read, so that it is found once the file is back.
+    e.Flush();
+    DrwErrorTrace().TraPrint(" DRWERROR : QELView::GetDoc -----> Le document 3D est introuvable");
+    return {};
+  }
 }
 
 HRESULT QELView::SetComment(const QELUnicodeString& comment) {

@@ -26,10 +26,13 @@ using QELDrwViewUpdated =
 // S_OK when every view updated; E_FAIL when one did not (the others are still
 // updated); E_INVALIDARG for an empty handle among the views, nothing updated then. A
 // view whose generation failed (its generated view marked failed, its items gone) did
-// not update: its result is 1 even when the view's own update answered 0.
+// not update: its result is 1 even when the view's own update answered 0. So is a view
+// whose part cannot be found, which keeps its items.
 HRESULT QELDrwUpdateViews(const std::vector<QELIView_var>& views, bool sequential,
                           const QELDrwViewUpdated& updated = {});
 
-// Why the view's last generation failed, as the error said it; empty when it did not
-// fail or the view has no generated view.
+// Why the view cannot be generated: while its part cannot be found, the message naming
+// the missing file (its last generated geometry stays); otherwise why its last
+// generation failed, as the error said it. Empty when neither, or when the view has no
+// generated view.
 std::string QELDrwViewFailure(const QELIView_var& view);

@@ -35,7 +35,9 @@ class QELHlrView : public QELSpecObjectExt {
 
   // QELISpecObject: an update without domain is the update over no domain.
   void Update() override;
-  // Rebuilds the feature unless it is up to date; errors are traced and passed on.
+  // Rebuilds the feature unless it is up to date; errors are traced and passed on. While
+  // the view's part cannot be found nothing is rebuilt: the feature keeps its items and
+  // is marked failed with the missing file.
   int Update(QELBaseUnknown* domain) override;
   int BuildFeature() override { return Build(); }
   // 1 without father; 0 otherwise, a failed generation marking "UpdateStatus".
@@ -91,6 +93,8 @@ class QELHlrView : public QELSpecObjectExt {
   void EmptyList(const char* attribute);
   void Generate(const QELIView_var& view);
   void MarkFailed(const QELIView_var& view);
+  // The step of Update before any other: true when the view's part cannot be found.
+  bool KeepWhilePartMissing();
   QELISpecObject_var MappingTable();
   // The steps of IsUpToDate.
   bool StampIsCurrent(const QELIView_var& view);

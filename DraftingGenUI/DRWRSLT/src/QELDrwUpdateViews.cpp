@@ -73,8 +73,12 @@ bool Failed(const QELIView_var& view) {
 
 std::string QELDrwViewFailure(const QELIView_var& view) {
   QELHlrView* generative = GenerativeOf(view);
-  return generative && generative->GetUpdateStatus() == 1 ? generative->GetFailure()
-                                                          : std::string();
+  if (!generative) return {};
+  // A drawing read without its part shows lines that no update can renew: told before
+  // any update.
+  const QELUnicodeString missing = DrwViewPartMissing(view);
+  if (!missing.IsNull()) return missing.ToUTF8();
+  return generative->GetUpdateStatus() == 1 ? generative->GetFailure() : std::string();
 }
 
 HRESULT QELDrwUpdateViews(const std::vector<QELIView_var>& views, bool sequential,

@@ -9,6 +9,7 @@
 #include "QELDrwEnv.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwTimer.h"
+#include "QELDrwViewReads.h"
 #include "QELException.h"
 #include "QELGenDrwTraces.h"
 #include "QELGenItemMappingTable.h"
@@ -84,6 +85,7 @@ void QELHlrView::Update() { Update(nullptr); }
 
 int QELHlrView::Update(QELBaseUnknown* domain) {
   UpdatingScope updating(_updating);
+  if (KeepWhilePartMissing()) return 0;
   if (IsUpToDate(domain)) return 0;
   MarkForRebuild();
   try {
@@ -183,6 +185,21 @@ void QELHlrView::Generate(const QELIView_var& view) {
 void QELHlrView::MarkFailed(const QELIView_var& view) {
   SetUpdateStatus(1);
   if (view) view->SetDoc(view->GetDoc());
+}
+
+// Whatever is generated stays while the view's part cannot be found: the build would
+// empty it and generate nothing. The view is told failed with the missing file, and
+// left not up to date so that it is generated again once the file is back.
+bool QELHlrView::KeepWhilePartMissing() {
+  QELIView_var view = View();
+  const QELUnicodeString missing = view ? DrwViewPartMissing(view) : QELUnicodeString();
+  if (missing.IsNull()) return false;
+  GenDrwErrTrace().TraPrint(3, "GEN_DRW_ERR : QELHlrView::Update -----> %s",
+                            missing.ToUTF8().c_str());
+  _failure = missing.ToUTF8();
+  SetUpdateStatus(1);
+  MarkForRebuild();
+  return true;
 }
 
 // ---------------------------------------------------------------- up-to-date test

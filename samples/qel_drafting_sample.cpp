@@ -139,6 +139,9 @@ void PrintView(QELISheet*, const QELISpecObject_var& feature, bool last) {
   const char* bar = last ? "    " : "|   ";
   std::printf("  %s    type %d (%s), %s\n", bar, view->GetViewType(), TypeName(view->GetViewType()),
               ItemCounts(view).c_str());
+  // A view that cannot be generated says why: its part missing, or its failed generation.
+  if (const std::string failure = QELDrwViewFailure(view); !failure.empty())
+    std::printf("  %s    %s\n", bar, failure.c_str());
   // The view's place on the sheet, from its make-up: reading it leaves the sheet's
   // current view as it was.
   QELIDftViewMakeUp* makeUp = nullptr;

@@ -29,12 +29,8 @@
 #include <set>
 #include <sstream>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
+#include "QELChildProcess.h"
 #include "QELOccBridge.h"
 #include "QELOccPlacement.h"
 
@@ -334,39 +330,18 @@ bool NeedsTheEngine(const std::vector<Record>& records) {
 
 // The geometry engine's readers trust the shape data they are given: bytes made up to
 // pass the checksum can crash them or make them run on. The records are therefore
-// decoded once in a child process, which can only die or be stopped; the document
-// reads them itself only when the child came through.
-bool DecodesInAChild(std::vector<Record> records) {
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    // What the engine prints about the bytes it refuses is no one's business here.
-    const int quiet = open("/dev/null", O_WRONLY);
-    if (quiet >= 0) {
-      dup2(quiet, STDOUT_FILENO);
-      dup2(quiet, STDERR_FILENO);
-    }
-    bool decoded = false;
-    try {
-      decoded = DecodeRecords(records);
-    } catch (...) {
-    }
-    _exit(decoded ? 0 : 1);
-  }
-  // Short waits first: most contents decode in well under a millisecond.
-  int status = 0;
-  long waitedNs = 0;
-  for (long pauseNs = 50000; waitedNs < 30000000000L; waitedNs += pauseNs) {  // 30 s at most
-    const pid_t done = waitpid(child, &status, WNOHANG);
-    if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (done < 0) return false;
-    const timespec pause = {0, pauseNs};
-    nanosleep(&pause, nullptr);
-    pauseNs = std::min(pauseNs * 2, 5000000L);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return false;
+// decoded once in a child process, which can only die or be stopped (30 s at most);
+// the document reads them itself only when the child came through.
+bool DecodesInAChild(const std::vector<Record>& records) {
+  QELChildProcess child;
+  if (!child.Start(
+          [&records](std::string&) {
+            std::vector<Record> copy = records;
+            return DecodeRecords(copy);
+          },
+          true))
+    return false;
+  return child.Wait(30.0).status == QELChildProcess::Done;
 }
 
 // Where each saved cell is: its body's record and its place there.

@@ -17,6 +17,7 @@
 // line per stage with its time. A view whose generation fails (its hidden-line work
 // ran past the "HiddenLineTimeLimit" setting, say) is reported with its reason; the
 // drawing, its save and its sheet are made all the same and the program exits 1.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include <string>
 
 #include "QELDocument.h"
+#include "QELDrwCoordConverter.h"
 #include "QELDrwHLRComputer.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwRenderSheet.h"
@@ -121,13 +123,24 @@ std::string ItemCounts(QELBaseUnknown* view) {
   return text + " (from " + std::to_string(solids.size()) + " solids)";
 }
 
-// The generated geometry's box on the sheet, from its box in view coordinates.
-void PrintDrawnBox(QELBaseUnknown* view, double x, double y, double scale, const char* bar) {
+// The generated geometry's box on the sheet, where the sheet draws it: the corners of
+// its box in view coordinates placed as the view is placed (make-up and generative
+// offset).
+void PrintDrawnBox(const QELIView_var& view, const char* bar) {
   double box[4];
   QELISpecObject_var generated = DrwGeneratedView(view);
   if (!generated || !DrwGeneratedBox(generated, box)) return;
-  std::printf("  %s    drawn box (%.1f, %.1f) - (%.1f, %.1f) mm\n", bar, x + scale * box[0],
-              y + scale * box[1], x + scale * box[2], y + scale * box[3]);
+  const QELDrwCoordConverter converter(view);
+  double low[2] = {1e300, 1e300}, high[2] = {-1e300, -1e300};
+  for (const QELMathPoint2D& corner :
+       {QELMathPoint2D(box[0], box[1]), QELMathPoint2D(box[2], box[1]),
+        QELMathPoint2D(box[0], box[3]), QELMathPoint2D(box[2], box[3])}) {
+    const QELMathPoint2D onSheet = converter.ViewToSheet(corner);
+    low[0] = std::min(low[0], onSheet.GetX()), low[1] = std::min(low[1], onSheet.GetY());
+    high[0] = std::max(high[0], onSheet.GetX()), high[1] = std::max(high[1], onSheet.GetY());
+  }
+  std::printf("  %s    drawn box (%.1f, %.1f) - (%.1f, %.1f) mm\n", bar, low[0], low[1], high[0],
+              high[1]);
 }
 
 void PrintView(QELISheet*, const QELISpecObject_var& feature, bool last) {
@@ -151,7 +164,7 @@ void PrintView(QELISheet*, const QELISpecObject_var& feature, bool last) {
   makeUp->GetScale(scale);
   makeUp->Release();
   std::printf("  %s    position (%.1f, %.1f) mm, scale %g\n", bar, x, y, scale);
-  PrintDrawnBox(view, x, y, scale, bar);
+  PrintDrawnBox(view, bar);
 }
 
 void PrintDrawing(QELIDrawing* drawing, const QELUnicodeString& standard) {

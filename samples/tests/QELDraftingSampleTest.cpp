@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -158,25 +159,105 @@ bool Overlap(const double* a, const double* b) {
   return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
 
-TEST_F(SampleProgram, DrawsFourGeneratedViewsOfSharedPartApartOnThePaper) {
+// The paper's size, from the first sheet's line of the printed tree.
+bool PaperSize(const std::string& out, double& width, double& height) {
+  std::smatch m;
+  if (!std::regex_search(out, m, std::regex(R"(\(([\d.]+) x ([\d.]+) mm\))"))) return false;
+  width = std::stod(m[1]);
+  height = std::stod(m[2]);
+  return true;
+}
+
+// Points along every solid or dashed line the sheet's SVG draws (segment ends and
+// points along its curves), in sheet coordinates (y up); the paper's outline left out.
+std::vector<std::pair<double, double>> DrawnPoints(const std::string& svg, double height) {
+  std::vector<std::pair<double, double>> points;
+  const std::regex path(R"re(<path style="[^"]*stroke-width:([\d.]+)[^"]*" d="([^"]*)")re");
+  const std::regex command(R"re(([MLC])((?:\s*-?[\d.]+)+))re");
+  for (std::sregex_iterator p(svg.begin(), svg.end(), path), end; p != end; ++p) {
+    if ((*p)[1] == "0.18") continue;  // the paper's outline
+    const std::string d = (*p)[2];
+    double x = 0, y = 0;
+    for (std::sregex_iterator c(d.begin(), d.end(), command); c != end; ++c) {
+      std::istringstream numbers((*c)[2]);
+      std::vector<double> v;
+      for (double value; numbers >> value;) v.push_back(value);
+      if ((*c)[1] == "C" && v.size() == 6) {
+        for (int k = 1; k < 10; ++k) {  // along the Bezier curve
+          const double t = k / 10.0, u = 1 - t;
+          const double a = u * u * u, b = 3 * u * u * t, e = 3 * u * t * t, f = t * t * t;
+          points.push_back({a * x + b * v[0] + e * v[2] + f * v[4],
+                            height - (a * y + b * v[1] + e * v[3] + f * v[5])});
+        }
+      }
+      if (v.size() < 2) continue;
+      x = v[v.size() - 2], y = v.back();
+      points.push_back({x, height - y});
+    }
+  }
+  return points;
+}
+
+// The box of the drawn points inside box (with a margin): where the sheet draws the view.
+bool DrawnBoxIn(const std::vector<std::pair<double, double>>& points, const double* box,
+                double* drawn) {
+  drawn[0] = drawn[1] = 1e300, drawn[2] = drawn[3] = -1e300;
+  for (auto [x, y] : points) {
+    if (x < box[0] - 1 || x > box[2] + 1 || y < box[1] - 1 || y > box[3] + 1) continue;
+    drawn[0] = std::min(drawn[0], x), drawn[1] = std::min(drawn[1], y);
+    drawn[2] = std::max(drawn[2], x), drawn[3] = std::max(drawn[3], y);
+  }
+  return drawn[0] <= drawn[2];
+}
+
+// The four views of a part, on each standard's paper: the printed box of each view is
+// where the SVG draws its lines, and the boxes lie apart, inside the paper, placed as
+// the standard's projection method places them.
+TEST_F(SampleProgram, DrawsFourGeneratedViewsApartOnThePaperOfEachStandard) {
+  const std::string parts[] = {QEL_SOURCE_DIR "/resources/models/bracket.stp",
+                               QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp"};
+  for (const std::string& part : parts)
+    for (const char* standard : {"ISO", "ANSI", "JIS"}) {
+      SCOPED_TRACE(part + " " + standard);
+      ProgramRun run = Start(Quoted(part) + " " + standard);
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      std::map<std::string, PrintedView> views = FirstSheetViews(run.out);
+      double width = 0, height = 0;
+      ASSERT_TRUE(PaperSize(run.out, width, height));
+      const fs::path svg = _folder / "out" / (fs::path(part).stem().string() + ".svg");
+      const auto points = DrawnPoints(ReadFile(svg), height);
+      const char* names[] = {"Front", "Top", "Left", "Isometric"};
+      for (const char* name : names) {
+        EXPECT_GT(views[name].items, 0) << name;
+        ASSERT_TRUE(views[name].hasBox) << name;
+        const double* b = views[name].box;
+        EXPECT_TRUE(b[0] >= 0 && b[1] >= 0 && b[2] <= width && b[3] <= height) << name;
+        double drawn[4];
+        ASSERT_TRUE(DrawnBoxIn(points, b, drawn)) << name << ": nothing drawn in its box";
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(drawn[k], b[k], 0.1) << name << " " << k;
+      }
+      for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+          EXPECT_FALSE(Overlap(views[names[i]].box, views[names[j]].box)) << names[i] << names[j];
+      if (std::string(standard) == "ISO") {
+        // First angle: the top view below the front view, the left view on its right.
+        EXPECT_LE(views["Top"].box[3], views["Front"].box[1]);
+        EXPECT_GE(views["Left"].box[0], views["Front"].box[2]);
+      } else {
+        // Third angle: the top view above the front view, the left view on its left.
+        EXPECT_GE(views["Top"].box[1], views["Front"].box[3]);
+        EXPECT_LE(views["Left"].box[2], views["Front"].box[0]);
+      }
+    }
+}
+
+TEST_F(SampleProgram, DrawsHiddenItemsDashedAndReadsTheSameTreeBack) {
   ProgramRun run =
       Start(Quoted(QEL_TEST_DATA_DIR "/models/face_recognition_sample_part.stp") + " ISO");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::map<std::string, PrintedView> views = FirstSheetViews(run.out);
   const char* names[] = {"Front", "Top", "Left", "Isometric"};
-  for (const char* name : names) {
-    EXPECT_GT(views[name].items, 0) << name;
-    ASSERT_TRUE(views[name].hasBox) << name;
-    const double* b = views[name].box;
-    EXPECT_TRUE(b[0] >= 0 && b[1] >= 0 && b[2] <= 420 && b[3] <= 297) << name;  // A3 ISO
-  }
   EXPECT_GT(views["Top"].letters['c'], 0);
-  for (int i = 0; i < 4; ++i)
-    for (int j = i + 1; j < 4; ++j)
-      EXPECT_FALSE(Overlap(views[names[i]].box, views[names[j]].box)) << names[i] << names[j];
-  // First angle: the top view below the front view, the left view on its right.
-  EXPECT_LE(views["Top"].box[3], views["Front"].box[1]);
-  EXPECT_GE(views["Left"].box[0], views["Front"].box[2]);
   // The drawing read back prints the same tree: views, placements, items by letter.
   const std::size_t readBack = run.out.find("Read back from ");
   ASSERT_NE(readBack, std::string::npos);
@@ -186,8 +267,7 @@ TEST_F(SampleProgram, DrawsFourGeneratedViewsOfSharedPartApartOnThePaper) {
         fs::exists(_folder / "out" / (std::string("face_recognition_sample_part") + extension)))
         << extension;
   // On paper exactly the hidden items are dashed: one dashed path each.
-  std::ifstream svg(_folder / "out" / "face_recognition_sample_part.svg");
-  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  const std::string text = ReadFile(_folder / "out" / "face_recognition_sample_part.svg");
   int dashed = 0;
   for (std::size_t at = text.find("stroke-dasharray"); at != std::string::npos;
        at = text.find("stroke-dasharray", at + 1))
@@ -222,7 +302,8 @@ TEST_F(SampleProgram, DrawsItemsOfSeveralSolidsOfAnAssemblyInEveryView) {
   ProgramRun run = Start(Quoted(QEL_TEST_DATA_DIR "/models/as1-oc-214.stp"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string first = run.out.substr(0, run.out.find("`-- Sheet.2"));
-  const std::regex generated(R"(type \d+ \((front|top|left|isometric)\), \d+ items.*\(from (\d+) solids\))");
+  const std::regex generated(
+      R"(type \d+ \((front|top|left|isometric)\), \d+ items.*\(from (\d+) solids\))");
   int views = 0;
   for (std::sregex_iterator it(first.begin(), first.end(), generated), end; it != end; ++it) {
     ++views;

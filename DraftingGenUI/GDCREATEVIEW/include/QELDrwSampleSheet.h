@@ -1,8 +1,9 @@
-// The drawing the sample program and the sheet benchmark make of a part: a drawing
-// document made through the drawing factory on its standard's format, with a front, a
-// top, a left and an isometric view of the part placed as the sheet's projection
-// method places them, at one scale of the standard series chosen so that the four
-// views fit the paper. The object is the document's editor while it lives.
+// The service that turns a part into a drawing, for programs that make drawings
+// without a user (the sample program, the sheet benchmark): a drawing document made
+// through the drawing factory on its standard's format, with a front, a top, a left and
+// an isometric view of the part placed as the sheet's projection method places them, at
+// one scale of the standard series chosen so that the four views fit the paper. The
+// object is the document's editor while it lives.
 #pragma once
 
 #include <memory>

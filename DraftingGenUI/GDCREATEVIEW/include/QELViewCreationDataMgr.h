@@ -59,7 +59,9 @@ class QELViewCreationDataMgr {
   virtual bool IsAPlaneFrom2Lines(QELPathElement* path);
   virtual bool IsAPlaneFromPointLine(QELPathElement* path);
 
-  // Creates the view at the end of a command; true in every case.
+  // Creates the view at the end of a command; true in every case. A view that cannot be
+  // made (no drawing, active sheet or 3D model to reach) is told to the user with the
+  // drafting error "QELDrwError.ViewNotCreated".
   virtual bool CreateViews();
   // The document, its 3D object and box, the projection plane to the preview.
   virtual bool CheckPreviewConditions();

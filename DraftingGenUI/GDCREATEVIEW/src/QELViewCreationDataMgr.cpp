@@ -128,6 +128,13 @@ QELMathPlane PlaneOf(const QELMathDirection& u, const QELMathDirection& v) {
   }
 }
 
+// Tells the user that no view was made; the panel returns and the command ends.
+void ShowViewNotCreated() {
+  auto* error = new QELDrwError("QELDrwError.ViewNotCreated", "QELDrwError", DRW_ERROR_PANEL);
+  error->Throw(__FILE__, __LINE__, nullptr);
+  error->Release();
+}
+
 template <class Var, class Itf, class Call>
 Var Taken(HRESULT& status, Call call) {
   Itf* raw = nullptr;
@@ -574,6 +581,7 @@ bool QELViewCreationDataMgr::CreateViews() {
     if (view) view->Release();
     if (behavior) behavior->Release();
     if (window) window->SetProgressBarVisibility(0);
+    ShowViewNotCreated();
     return true;
   }
   Progress(window, 70);

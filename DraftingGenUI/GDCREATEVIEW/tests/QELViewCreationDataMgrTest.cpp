@@ -25,6 +25,7 @@
 #include "QELIView.h"
 #include "QELIWskParm.h"
 #include "QELListValQELIDrawItem_var.h"
+#include "QELMsgCatalog.h"
 #include "QELPartFeatureDocument.h"
 #include "QELPathElement.h"
 #include "QELPoint.h"
@@ -357,7 +358,8 @@ TEST_F(ViewCreationDataMgrTest, ADefaultViewKeepsTheDefaultScale) {
 }
 
 // Without a drawing active in the user interface the scripting road has nothing to
-// add the view to: no view, a failure, and the progress bar taken down.
+// add the view to: no view, a failure told with the drafting error, and the progress
+// bar taken down.
 TEST_F(ViewCreationDataMgrTest, AMissingScriptingObjectEndsWithoutAView) {
   QELSktEditorToolbox::SetUIActiveObject(nullptr);
   Make(0, 1);
@@ -370,9 +372,13 @@ TEST_F(ViewCreationDataMgrTest, AMissingScriptingObjectEndsWithoutAView) {
   EXPECT_EQ(view, nullptr);
   EXPECT_EQ(behavior, nullptr);
   const size_t before = Views().size();
+  QELDlgNotify::ClearJournal();
   EXPECT_TRUE(manager->CreateViews());
   EXPECT_EQ(Views().size(), before);
   EXPECT_EQ(desk.Window()->IsProgressBarVisible(), 0);
+  ASSERT_EQ(QELDlgNotify::GetJournal().size(), 1u);
+  EXPECT_EQ(QELDlgNotify::GetJournal()[0].text.ToUTF8(),
+            QELMsgCatalog::BuildMessage("QELDrwError", "QELDrwError.ViewNotCreated").ToUTF8());
 }
 
 }  // namespace

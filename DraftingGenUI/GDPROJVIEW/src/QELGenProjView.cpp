@@ -393,6 +393,7 @@ int QELGenProjView::IndicateProjView(void*) {
   HideProgress();
   if (!made) {
     // A scripting object was missing: no view was made, and the command cannot go on.
+    ShowDrwError("QELDrwError.ViewNotCreated", DRW_ERROR_PANEL);
     RequestDelayedDestruction();
     return 0;
   }

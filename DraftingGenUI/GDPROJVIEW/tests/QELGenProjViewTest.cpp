@@ -426,8 +426,9 @@ TEST(GenProjView, PureSketchReferenceIsRefusedWithAnErrorPanel) {
   EXPECT_TRUE(desk.window.GetRecord().empty()) << "nothing prepared";
 }
 
-// The scripting objects are tested: without one of them the click makes no view, the
-// preview and the progress go, and the command ends without crashing.
+// The scripting objects are tested: without one of them the click makes no view, says so
+// with the drafting error, the preview and the progress go, and the command ends without
+// crashing.
 TEST(GenProjView, MissingScriptingObjectEndsWithoutAView) {
   struct Case {
     const char* what;
@@ -461,6 +462,10 @@ TEST(GenProjView, MissingScriptingObjectEndsWithoutAView) {
     repair();
     EXPECT_FALSE(trace.Holds("QELProjView::IndicateProjView - Done."));
     EXPECT_EQ(desk.ViewCount(), before);
+    const auto boxes = desk.harness->GetNotifyBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].identifier, "DRWWARNING") << "the error panel";
+    EXPECT_EQ(Text(boxes[0].text), DrwErrorText("QELDrwError.ViewNotCreated"));
     EXPECT_FALSE(desk.harness->IsEnded(command));
     EXPECT_TRUE(desk.harness->IsDestructionRequested(command));
     EXPECT_EQ(desk.window.IsProgressBarVisible(), 0);

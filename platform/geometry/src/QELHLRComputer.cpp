@@ -29,6 +29,8 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <gp_Trsf.hxx>
 #include <string>
@@ -502,18 +504,26 @@ namespace {
 // The child's answer: 'R' and the result's edges, or 'F' and the hider's message.
 constexpr char Computed = 'R', HiderFailed = 'F';
 
-std::string Seconds(double seconds) {
+std::string PastLimit(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", seconds);
-  return text;
+  return std::string("it ran past its limit of ") + text + " s and was stopped";
 }
 }  // namespace
 
 bool PendingComputation::Start() {
   // Listing the edges asks nothing of the hider: it stays here.
   if (noComputation) return false;
-  return child.Start([this](std::string& out) {
+  const auto started = std::chrono::steady_clock::now();
+  return child.Start([this, started](std::string& out) {
     Run();
+    // A hiding that ended past its limit fails as one stopped there would: whether it
+    // passes must not depend on when this process came to wait for it.
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    if (!failed && limit > 0.0 && took.count() > limit) {
+      failed = true;
+      failure = PastLimit(limit);
+    }
     out = failed ? HiderFailed + failure : Computed + QELHLREncodeEdges(*result);
     return true;
   });
@@ -538,7 +548,7 @@ void PendingComputation::Finish() {
       }
       break;
     case QELChildProcess::OutOfTime:
-      failure = "it ran past its limit of " + Seconds(limit) + " s and was stopped";
+      failure = PastLimit(limit);
       break;
     case QELChildProcess::Crashed:
       failure = "it stopped on signal " + std::to_string(outcome.signal);

@@ -41,3 +41,38 @@ function(qel_add_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QEL_RESOURCE_PATH=${QEL_RESOURCE_DIR}")
 endfunction()
+
+# qel_add_fuzz_target(<name> SOURCES <files...> [LIBS <libraries...>]
+#                     [SEEDS <folder> | WRITES_SEEDS])
+# A libFuzzer target, defined once for both ways it is built. With QEL_FUZZ (clang, as
+# the fuzz scripts configure it) it is linked with the fuzzer. In a test build it is
+# linked with tools/qel_fuzz_replay.cpp and a test replays its seeds through it once:
+# the files of SEEDS, or with WRITES_SEEDS those the target writes itself when run with
+# QEL_FUZZ_SEEDS=<folder>. So the target cannot stop building unnoticed.
+function(qel_add_fuzz_target name)
+  cmake_parse_arguments(ARG "WRITES_SEEDS" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  if(QEL_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  elseif(QEL_BUILD_TESTS)
+    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tools/qel_fuzz_replay.cpp)
+  else()
+    return()
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(QEL_FUZZ)
+    return()
+  endif()
+  if(ARG_WRITES_SEEDS)
+    # Beside the corpus the target may write what the seeds refer to (linked files).
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-replay)
+    add_test(NAME ${name}.ReplaysItsSeeds
+             COMMAND sh -c "rm -rf \"$1\" && QEL_FUZZ_SEEDS=\"$1/corpus\" \"$0\" && \"$0\" \"$1/corpus\""
+                     $<TARGET_FILE:${name}> ${work})
+  else()
+    add_test(NAME ${name}.ReplaysItsSeeds COMMAND ${name} ${ARG_SEEDS})
+  endif()
+  set_tests_properties(${name}.ReplaysItsSeeds PROPERTIES
+                       ENVIRONMENT "QEL_RESOURCE_PATH=${QEL_RESOURCE_DIR}")
+endfunction()

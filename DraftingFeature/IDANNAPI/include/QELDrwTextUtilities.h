@@ -4,17 +4,13 @@
 // another, and thin wrappers on the rich-text codec.
 #pragma once
 
+#include "QELDrwTextColorCode.h"
 #include "QELIDrwAnnotation.h"
 #include "QELIDrwText.h"
 #include "QELISpecObject.h"
 #include "QELListVal.h"
 #include "QELListValQELUnicodeString.h"
 #include "QELUnicodeString.h"
-
-// code = red, green, blue in the three top bytes and 255 in the low byte; alpha is
-// not read and components are not masked.
-void EncodeRGB(int& red, int& green, int& blue, int& alpha, int& code);
-void DecodeRGB(int code, int& red, int& green, int& blue, int& alpha);
 
 // Appends (head, tail) pairs where the string may be broken, longest head first.
 void TruncateStg(QELUnicodeString text, QELListValQELUnicodeString& heads,

@@ -3,8 +3,8 @@
 
 #include "QELDrwRtfKeyword.h"
 #include "QELDrwTextChars.h"
+#include "QELDrwTextColorCode.h"
 #include "QELDrwTextGroup.h"
-#include "QELDrwTextUtilities.h"
 #include "QELTrace.h"
 
 namespace {

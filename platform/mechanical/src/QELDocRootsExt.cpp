@@ -32,7 +32,10 @@ class QELDocRootsExt : public QELBaseUnknown {
     for (QELBaseUnknown* member : products->Members()) {
       QELIProduct_var product(member);
       QELISpecObject_var feature(member);
-      if (product && feature && !feature->GetFather()) roots.Append(QELBaseUnknown_var(member));
+      if (!product || !feature) continue;
+      // GetFather answers a reference of its own: held here so that it is let go.
+      QELISpecObject_var father(feature->GetFather(), QELAdopt);
+      if (!father) roots.Append(QELBaseUnknown_var(member));
     }
     return S_OK;
   }

@@ -2,12 +2,22 @@
 // performance traces of the drafting libraries. Times are in milliseconds.
 #pragma once
 
-#include <chrono>
-#include <ctime>
+#include <functional>
 
 class QELDrwTimer {
  public:
-  QELDrwTimer() = default;
+  // The two clocks a timer reads, each a count of milliseconds from any fixed origin:
+  // the processor time of the process and the wall time. Tests give their own, so that
+  // what they check does not hang on the machine's load.
+  struct Clocks {
+    std::function<long()> processor;
+    std::function<long()> wall;
+  };
+  // The system's clocks.
+  static Clocks SystemClocks();
+
+  QELDrwTimer();
+  explicit QELDrwTimer(Clocks clocks);
   QELDrwTimer(const QELDrwTimer&) = default;
   QELDrwTimer& operator=(const QELDrwTimer&) = default;
 
@@ -22,11 +32,9 @@ class QELDrwTimer {
   long GetElapsed() const;
 
  private:
-  long CurrentCPU() const;
-  long CurrentElapsed() const;
-
-  std::clock_t _cpuStart = 0;
-  std::chrono::steady_clock::time_point _wallStart;
+  Clocks _clocks;
+  long _cpuStart = 0;
+  long _wallStart = 0;
   long _cpu = 0;
   long _elapsed = 0;
   int _running = 0;

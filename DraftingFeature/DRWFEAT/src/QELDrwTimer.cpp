@@ -1,16 +1,33 @@
 #include "QELDrwTimer.h"
 
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+QELDrwTimer::Clocks QELDrwTimer::SystemClocks() {
+  return {[] { return static_cast<long>(std::clock() * 1000 / CLOCKS_PER_SEC); },
+          [] {
+            return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+          }};
+}
+
+QELDrwTimer::QELDrwTimer() : _clocks(SystemClocks()) {}
+
+QELDrwTimer::QELDrwTimer(Clocks clocks) : _clocks(std::move(clocks)) {}
+
 void QELDrwTimer::Start() {
   if (_running) return;
   _running = 1;
-  _cpuStart = std::clock();
-  _wallStart = std::chrono::steady_clock::now();
+  _cpuStart = _clocks.processor();
+  _wallStart = _clocks.wall();
 }
 
 void QELDrwTimer::Stop() {
   if (!_running) return;
-  _cpu += CurrentCPU();
-  _elapsed += CurrentElapsed();
+  _cpu = GetCPU();
+  _elapsed = GetElapsed();
   _running = 0;
 }
 
@@ -20,16 +37,8 @@ void QELDrwTimer::Reset() {
   _elapsed = 0;
 }
 
-long QELDrwTimer::GetCPU() const { return _cpu + (_running ? CurrentCPU() : 0); }
+long QELDrwTimer::GetCPU() const { return _cpu + (_running ? _clocks.processor() - _cpuStart : 0); }
 
-long QELDrwTimer::GetElapsed() const { return _elapsed + (_running ? CurrentElapsed() : 0); }
-
-long QELDrwTimer::CurrentCPU() const {
-  return static_cast<long>((std::clock() - _cpuStart) * 1000 / CLOCKS_PER_SEC);
-}
-
-long QELDrwTimer::CurrentElapsed() const {
-  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::steady_clock::now() - _wallStart)
-                               .count());
+long QELDrwTimer::GetElapsed() const {
+  return _elapsed + (_running ? _clocks.wall() - _wallStart : 0);
 }

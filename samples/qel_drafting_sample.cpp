@@ -200,8 +200,10 @@ int WriteSheet(const QELISheet_var& sheet, const std::filesystem::path& stem) {
   for (const char* extension : {".png", ".pdf", ".svg"}) {
     const std::string file = std::filesystem::path(stem).replace_extension(extension).string();
     const auto start = Clock::now();
-    if (FAILED(QELDrwRenderSheet(sheet, file))) {
-      std::fprintf(stderr, "%s: the sheet could not be written\n", file.c_str());
+    std::string failure;
+    if (FAILED(QELDrwRenderSheet(sheet, file, &failure))) {
+      // The failure names the file; an earlier one of that name is left as it was.
+      std::fprintf(stderr, "the sheet could not be written: %s\n", failure.c_str());
       result = 1;
       continue;
     }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,7 +52,7 @@ class SampleProgram : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(_folder); }
 
-  // environment: "NAME=value " words put before the program.
+  // environment: shell words put before the program ("NAME=value ", "exec prlimit ... ").
   ProgramRun Start(const std::string& arguments, const std::string& environment = "") {
     const fs::path out = _folder / "stdout.txt", err = _folder / "stderr.txt";
     const std::string command = environment + QEL_SAMPLE_PROGRAM + " " + arguments + " --output " +
@@ -118,6 +119,40 @@ TEST_F(SampleProgram, RefusesBadPartsWithMessageNamingTheFile) {
     EXPECT_NE(run.err.find(c.file.string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
   }
+}
+
+// A disk that fills up while the sheet is written: each file may hold no more than the
+// drawing's file (the limit stops a write as a full disk does), so that the documents are
+// saved and the sheet outputs larger than them are not. Each such failure names its file,
+// the earlier file stays as it was with no temporary file beside it, the program exits 1.
+TEST_F(SampleProgram, SheetOutputsThatCannotBeWrittenKeepTheEarlierFiles) {
+  const fs::path part = _folder / "box.stp", out = _folder / "out";
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  WriteStep({factory->CreateBox(QELMathPoint(0, 0, 0), 30, 20, 10)}, part);
+  factory->Release();
+  ASSERT_EQ(Start(Quoted(part)).exitCode, 0);
+  // Room for the documents as saved again, give or take a few bytes.
+  const std::uintmax_t limit =
+      std::max(fs::file_size(out / "box.QELPart"), fs::file_size(out / "box.qeldrw")) + 1024;
+  std::map<std::string, std::string> earlier;
+  for (const char* extension : {".png", ".pdf", ".svg"})
+    earlier[extension] = ReadFile(out / (std::string("box") + extension));
+  ASSERT_GT(earlier[".png"].size(), limit) << "the test needs a sheet output above the limit";
+
+  ProgramRun run =
+      Start(Quoted(part), "trap '' XFSZ; exec prlimit --fsize=" + std::to_string(limit) + " ");
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  for (const auto& [extension, bytes] : earlier) {
+    const fs::path file = out / ("box" + extension);
+    const bool tooLarge = bytes.size() > limit;
+    EXPECT_EQ(run.err.find("could not be written: " + file.string()) != std::string::npos, tooLarge)
+        << run.err;
+    if (tooLarge) {
+      EXPECT_TRUE(ReadFile(file) == bytes) << file;
+    }
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(out))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }
 
 // A view of the printed tree: its name, item counts by letter and drawn box.

@@ -41,19 +41,27 @@ void Write(QELCairoRender& render, QEL2DRep& root, const std::string& path, Pape
 
 }  // namespace
 
-HRESULT QELDrwRenderSheet(const QELISheet_var& sheet, const std::string& path) {
+HRESULT QELDrwRenderSheet(const QELISheet_var& sheet, const std::string& path,
+                          std::string* failure) {
   const PaperFormat format = FormatOf(path);
-  if (!sheet || format == PaperFormat::None) return E_INVALIDARG;
+  auto fail = [&](HRESULT code, const std::string& why) {
+    if (failure) *failure = path + ": " + why;
+    return code;
+  };
+  if (!sheet) return fail(E_INVALIDARG, "no sheet to draw");
+  if (format == PaperFormat::None) return fail(E_INVALIDARG, "not a PNG, SVG or PDF file name");
   QELISheetFrame_var frame = sheet->GetSheetFrame();
   const double width = frame ? frame->GetWidth() : 0.0, height = frame ? frame->GetHeight() : 0.0;
   QELI2DGeoVisu_var visu(sheet);
   QEL2DRep* root = visu ? visu->GiveRep() : nullptr;
-  if (!root || !(width > 0.0 && height > 0.0)) return E_FAIL;
+  if (!root || !(width > 0.0 && height > 0.0))
+    return fail(E_FAIL, "the sheet has no paper or no display");
   try {
     QELCairoRender render(width, height);
     Write(render, *root, path, format);
   } catch (const std::runtime_error& error) {
     DrwFeatTrace().TraPrint("QELDrwRenderSheet : %s", error.what());
+    if (failure) *failure = error.what();
     return E_FAIL;
   }
   return S_OK;

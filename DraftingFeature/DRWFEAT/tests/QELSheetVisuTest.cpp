@@ -25,6 +25,7 @@
 #include "QELDrwDisplayTestSupport.h"
 #include "QELDrwSampleDrawing.h"
 #include "QELEventSubscriber.h"
+#include "QELFileReplacement.h"
 #include "QELI2DGeoVisu.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELISheetFrame.h"
@@ -210,7 +211,32 @@ TEST_F(SheetVisu, RenderRefusesWhatItCannotWrite) {
     EXPECT_EQ(QELDrwRenderSheet(c.withSheet ? _sample.Sheet() : QELISheet_var(), file), E_INVALIDARG) << c.file;
     EXPECT_FALSE(std::filesystem::exists(file)) << c.file;
   }
-  EXPECT_EQ(QELDrwRenderSheet(_sample.Sheet(), DrwDisplayScratch("no_such_folder") + "/refused.svg"), E_FAIL);
+  const std::string unwritable = DrwDisplayScratch("no_such_folder") + "/refused.svg";
+  std::string failure;
+  EXPECT_EQ(QELDrwRenderSheet(_sample.Sheet(), unwritable, &failure), E_FAIL);
+  EXPECT_NE(failure.find(unwritable), std::string::npos) << failure;
+}
+
+// Each file is replaced whole: a disk that fills up while it is written leaves the
+// earlier file as it was and no temporary file beside it, and the failure names the file.
+TEST_F(SheetVisu, RenderThatCannotWriteLeavesTheEarlierFile) {
+  ViewWithLine(100, 50, 2);
+  for (const char* name : {"kept.png", "kept.svg", "kept.pdf"}) {
+    const std::string file = DrwDisplayScratch(name);
+    ASSERT_EQ(QELDrwRenderSheet(_sample.Sheet(), file), S_OK);
+    const std::string earlier = DrwDisplayReadFile(file);
+    QELFileReplacement::SetFailureAfter(100);
+    std::string failure;
+    EXPECT_EQ(QELDrwRenderSheet(_sample.Sheet(), file, &failure), E_FAIL) << name;
+    QELFileReplacement::SetFailureAfter(-1);
+    EXPECT_NE(failure.find(file), std::string::npos) << failure;
+    EXPECT_NE(failure.find("no space left"), std::string::npos) << failure;
+    EXPECT_EQ(DrwDisplayReadFile(file), earlier) << name;
+    const std::string temporary = std::string(".") + name + ".tmp";
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
+      EXPECT_NE(entry.path().filename().string().rfind(temporary, 0), 0u) << entry.path();
+  }
 }
 
 // -------------------------------------------------------- removal of shown children

@@ -8,6 +8,7 @@
 #include "QELDocumentFile.h"
 #include "QELDocumentReader.h"
 #include "QELDocumentWriter.h"
+#include "QELFileReplacement.h"
 #include "QELOpenDocuments.h"
 #include "QELIContainerOfDocument.h"
 #include "QELInit.h"
@@ -116,7 +117,7 @@ void QELDocument::AddOpen(const char* type, const QELUnicodeString& path, QELBas
 
 void QELDocument::RemoveOpen(const QELUnicodeString& path) { QELOpenDocuments::Remove(path.ToUTF8()); }
 
-void QELDocument::SetSaveFailureAfter(long bytes) { QELDocumentFile::SetFailureAfter(bytes); }
+void QELDocument::SetSaveFailureAfter(long bytes) { QELFileReplacement::SetFailureAfter(bytes); }
 
 HRESULT QELDocument::QueryInterface(const IID& iid, void** out) {
   HRESULT hr = QueryByLateType(_type.c_str(), iid, out);

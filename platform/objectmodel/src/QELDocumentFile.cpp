@@ -1,23 +1,17 @@
-// Header, record framing, checksums, and the replacing write of document files.
+// Header, record framing and checksums of document files, and their replacing write.
 #include "QELDocumentFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "QELDocumentError.h"
+#include "QELFileReplacement.h"
 
 namespace {
 
 constexpr char Magic[8] = {'Q', 'E', 'L', 'D', 'O', 'C', '\r', '\n'};
-std::atomic<long> failureAfter{-1};
 
 void PutU32(std::string& bytes, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -27,44 +21,6 @@ std::uint32_t GetU32(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
   return value;
-}
-
-// Writes everything or reports why not; the test hook stops it as a full disk would.
-bool WriteAll(int fd, const std::string& bytes, std::string& reason) {
-  std::size_t limit = bytes.size();
-  long fail = failureAfter.load();
-  bool failing = fail >= 0 && static_cast<std::size_t>(fail) < bytes.size();
-  if (failing) limit = static_cast<std::size_t>(fail);
-  std::size_t done = 0;
-  while (done < limit) {
-    ssize_t n = ::write(fd, bytes.data() + done, limit - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      reason = std::strerror(errno);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (failing) reason = "no space left on the device";
-  return !failing;
-}
-
-std::string TemporaryBeside(const std::filesystem::path& target) {
-  std::random_device device;
-  std::string name(1, '.');
-  name += target.filename().string();
-  name += ".tmp";
-  name += std::to_string(::getpid());
-  name += '.';
-  name += std::to_string(device());
-  return (target.parent_path() / name).string();
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);  // the rename itself reaches the disk
-  ::close(fd);
 }
 
 }  // namespace
@@ -136,20 +92,7 @@ std::string QELDocumentFile::Load(const std::string& path) {
 }
 
 void QELDocumentFile::Replace(const std::string& path, const std::string& bytes) {
-  std::filesystem::path target(path);
-  std::string temporary = TemporaryBeside(target);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) QELDocumentError::Raise("CannotWrite", {path, std::strerror(errno)});
   std::string reason;
-  bool ok = WriteAll(fd, bytes, reason);
-  if (ok && ::fsync(fd) != 0) ok = false, reason = std::strerror(errno);
-  if (::close(fd) != 0 && ok) ok = false, reason = std::strerror(errno);
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false, reason = std::strerror(errno);
-  if (!ok) {
-    ::unlink(temporary.c_str());
+  if (!QELFileReplacement::Replace(path, bytes, reason))
     QELDocumentError::Raise("CannotWrite", {path, reason});
-  }
-  SyncFolder(target.parent_path());
 }
-
-void QELDocumentFile::SetFailureAfter(long bytes) { failureAfter = bytes; }

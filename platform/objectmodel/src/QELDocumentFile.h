@@ -32,11 +32,8 @@ class QELDocumentFile {
 
   // The whole file; raises CannotRead.
   static std::string Load(const std::string& path);
-  // Writes bytes to a temporary file beside path, flushes it to the disk and renames it
-  // over path; on failure the temporary file is removed and CannotWrite raised.
+  // Replaces the file whole (QELFileReplacement); raises CannotWrite, the file unchanged.
   static void Replace(const std::string& path, const std::string& bytes);
-  // Test hook: writes fail once that many bytes are written; -1 never.
-  static void SetFailureAfter(long bytes);
 
   static std::uint32_t Crc32(std::string_view bytes);
 };

@@ -1,11 +1,12 @@
 // Damaged, cut, foreign and newer files are refused with their own message and leave
 // nothing behind; saves that fail halfway, or whose process dies, leave the last good
-// file readable.
+// file readable, and the next save removes what they left.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -148,6 +149,23 @@ TEST_F(QELDocumentDamage, AProcessKilledWhileSavingLeavesTheLastGoodFile) {
   close(pipeEnds[0]);
   EXPECT_EQ(OMReadError(good), "");
   EXPECT_EQ(OMReadBytes(good), bytes);
+
+  // The next save removes the temporary file the killed one may have left, and one
+  // planted for sure; that of a running process (this one) is its own to finish.
+  const std::string dead = folder.File((".good.qel.tmp" + std::to_string(child) + ".1").c_str());
+  const std::string running =
+      folder.File((".good.qel.tmp" + std::to_string(getpid()) + ".1").c_str());
+  OMWriteBytes(dead, "cut");
+  OMWriteBytes(running, "being written");
+  QELDocument* read = QELDocument::Read(QELUnicodeString(good));
+  read->Save(QELUnicodeString(good));
+  OMDrop(read);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".good.qel.tmp" + std::to_string(getpid()) + ".1",
+                                            "good.qel"}));
 }
 
 }  // namespace

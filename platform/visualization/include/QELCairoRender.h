@@ -25,8 +25,9 @@ class QELCairoRender : public QELRender {
   QELCairoRender(double pageWidth, double pageHeight, const QELColorMap* colors = nullptr);
   ~QELCairoRender() override;
 
-  // Each draws the tree under root into a new file; std::runtime_error when cairo
-  // cannot write it.
+  // Each draws the tree under root into the file, replaced whole (QELFileReplacement);
+  // std::runtime_error naming the file when cairo cannot draw it or the file cannot be
+  // written, the file then as it was.
   void WritePNG(QEL2DRep& root, const std::string& path, double pixelsPerMillimetre);
   void WriteSVG(QEL2DRep& root, const std::string& path);
   void WritePDF(QEL2DRep& root, const std::string& path);
@@ -44,6 +45,7 @@ class QELCairoRender : public QELRender {
 
  private:
   void Run(QEL2DRep& root, void* surface, double scale);
+  void FinishPage(QEL2DRep& root, void* surface, double scale, const std::string& what);
   void GetCurrentColour(int& r, int& g, int& b, int& a) const;
   void SetSource();
   void Finish(int filled);

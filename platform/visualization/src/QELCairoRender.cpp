@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
 #include "QEL2DRep.h"
 #include "QELColorMap.h"
+#include "QELFileReplacement.h"
 #include "QELFontOutline.h"
 
 namespace {
@@ -55,6 +57,23 @@ void FillARGB(const QELRenderPixels& px, uint32_t ink, unsigned char* data, int 
 
 void Check(cairo_status_t status, const std::string& what) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(what + ": " + cairo_status_to_string(status));
+}
+
+// Cairo's output goes to memory first: the file is then replaced whole, so that a run
+// killed while drawing, or a full disk, leaves the earlier file as it was.
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void ReplaceFile(const std::string& path, const std::string& bytes) {
+  std::string reason;
+  if (!QELFileReplacement::Replace(path, bytes, reason))
+    throw std::runtime_error(path + " cannot be written: " + reason);
 }
 }  // namespace
 
@@ -114,29 +133,46 @@ void QELCairoRender::WritePNG(QEL2DRep& root, const std::string& path, double pi
     cairo_surface_destroy(surface);
     throw;
   }
-  cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  std::string bytes;
+  cairo_status_t status = cairo_surface_write_to_png_stream(surface, &AppendBytes, &bytes);
   cairo_surface_destroy(surface);
   Check(status, "QELCairoRender::WritePNG " + path);
+  ReplaceFile(path, bytes);
 }
 
 void QELCairoRender::WriteSVG(QEL2DRep& root, const std::string& path) {
-  cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), _width, _height);
+  std::string bytes;
+  cairo_surface_t* surface =
+      cairo_svg_surface_create_for_stream(&AppendBytes, &bytes, _width, _height);
   cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_MM);
-  Run(root, surface, 1.0);
-  cairo_surface_finish(surface);
-  cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  Check(status, "QELCairoRender::WriteSVG " + path);
+  FinishPage(root, surface, 1.0, "QELCairoRender::WriteSVG " + path);
+  ReplaceFile(path, bytes);
 }
 
 void QELCairoRender::WritePDF(QEL2DRep& root, const std::string& path) {
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create(path.c_str(), _width * kPointsPerMillimetre, _height * kPointsPerMillimetre);
-  Run(root, surface, kPointsPerMillimetre);
+  std::string bytes;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      &AppendBytes, &bytes, _width * kPointsPerMillimetre, _height * kPointsPerMillimetre);
+  FinishPage(root, surface, kPointsPerMillimetre, "QELCairoRender::WritePDF " + path);
+  ReplaceFile(path, bytes);
+}
+
+// Draws the page of a vector surface and finishes it, so that everything it writes is
+// written; the surface is destroyed, and its failures raised, either way.
+void QELCairoRender::FinishPage(QEL2DRep& root, void* surfaceHandle, double scale,
+                                const std::string& what) {
+  auto* surface = static_cast<cairo_surface_t*>(surfaceHandle);
+  try {
+    Check(cairo_surface_status(surface), what);
+    Run(root, surface, scale);
+  } catch (...) {
+    cairo_surface_destroy(surface);
+    throw;
+  }
   cairo_surface_finish(surface);
   cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  Check(status, "QELCairoRender::WritePDF " + path);
+  Check(status, what);
 }
 
 void QELCairoRender::GetCurrentColour(int& r, int& g, int& b, int& a) const {

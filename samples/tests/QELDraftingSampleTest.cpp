@@ -121,6 +121,47 @@ TEST_F(SampleProgram, RefusesBadPartsWithMessageNamingTheFile) {
   }
 }
 
+// A box of the platform's writer whose first point has its first coordinate replaced.
+void WriteBoxWithCoordinate(const fs::path& path, const std::string& coordinate) {
+  QELGeoFactory* factory = VexoCreateRootContainer();
+  WriteStep({factory->CreateBox(QELMathPoint(0, 0, 0), 30, 20, 10)}, path);
+  factory->Release();
+  std::string text = ReadFile(path);
+  const std::size_t point = text.find("CARTESIAN_POINT('");
+  const std::size_t first = text.find("',(", point) + 3;
+  ASSERT_NE(point, std::string::npos);
+  text.replace(first, text.find(',', first) - first, coordinate);
+  std::ofstream(path, std::ios::trunc) << text;
+}
+
+// Coordinates that are no number, infinite or far beyond any model are refused before
+// anything is drawn: the message names the file and the problem, and the files of an
+// earlier run of the same part are left as they were.
+TEST_F(SampleProgram, RefusesNonFiniteOrOutOfRangeCoordinates) {
+  const struct {
+    const char* name;
+    const char* coordinate;
+    const char* problem;
+  } cases[] = {{"nan", "NaN", "not a finite number"},
+               {"infinite", "1.E400", "not a finite number"},
+               {"far", "1.E300", "out of range"}};
+  for (const auto& c : cases) {
+    const fs::path part = _folder / (std::string(c.name) + ".stp");
+    WriteBoxWithCoordinate(part, c.coordinate);
+    fs::create_directories(_folder / "out");
+    for (const char* extension : {".QELPart", ".qeldrw", ".png", ".pdf", ".svg"})
+      std::ofstream(_folder / "out" / (c.name + std::string(extension))) << "earlier " << extension;
+    ProgramRun run = Start(Quoted(part));
+    EXPECT_TRUE(run.exitCode > 0 && run.exitCode < 128) << c.name << " exit " << run.exitCode;
+    EXPECT_NE(run.err.find(part.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+    for (const char* extension : {".QELPart", ".qeldrw", ".png", ".pdf", ".svg"})
+      EXPECT_TRUE(ReadFile(_folder / "out" / (c.name + std::string(extension))) ==
+                  std::string("earlier ") + extension)
+          << c.name << extension;
+  }
+}
+
 // A disk that fills up while the sheet is written: each file may hold no more than the
 // drawing's file (the limit stops a write as a full disk does), so that the documents are
 // saved and the sheet outputs larger than them are not. Each such failure names its file,

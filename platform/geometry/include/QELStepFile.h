@@ -11,8 +11,9 @@ class QELBody;
 class QELGeoFactory;
 
 // Reads a STEP file into the factory: one body per solid, and one skin body for the
-// faces outside any solid. E_FAIL with a message in error for a missing, unreadable
-// or empty file; bodies then stays empty.
+// faces outside any solid. E_FAIL with a message in error naming the file for a missing,
+// unreadable, malformed (syntax failures) or empty file, and for one whose coordinates
+// are not finite or beyond 1e8 (100 km in millimetres); bodies then stays empty.
 HRESULT QELReadSTEP(QELGeoFactory* factory, const char* path, std::vector<QELBody*>& bodies,
                     std::string& error);
 // Writes the bodies to a STEP file; E_FAIL with a message in error.

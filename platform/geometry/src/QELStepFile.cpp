@@ -1,7 +1,10 @@
 #include "QELStepFile.h"
 
+#include <BRepBndLib.hxx>
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Check.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TDF_ChildIterator.hxx>
@@ -15,9 +18,15 @@
 #include <TDF_LabelMapHasher.hxx>
 #include <STEPControl_Writer.hxx>
 #include <Standard_Failure.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepGeom_CartesianPoint.hxx>
+#include <StepGeom_Direction.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 
 #include "QELOccBridge.h"
 
@@ -26,6 +35,69 @@ namespace {
 HRESULT Fail(std::string& error, std::string message) {
   error = std::move(message);
   return E_FAIL;
+}
+
+// Coordinates a model may have, in the file's units and in millimetres once read: 100 km.
+// Beyond it the geometry engine's tolerances are lost in the doubles' precision, and a
+// value of the order of 1e300 overflows its computations.
+constexpr double CoordinateLimit = 1e8;
+
+// Why the value cannot be a coordinate; empty when it can.
+std::string OutOfRange(double value) {
+  if (!std::isfinite(value)) return "a coordinate that is not a finite number";
+  if (std::abs(value) > CoordinateLimit) {
+    std::ostringstream text;
+    text << "a coordinate out of range (" << value << ", beyond " << CoordinateLimit << ")";
+    return text.str();
+  }
+  return {};
+}
+
+// The first point or direction of the file with a value that cannot be a coordinate.
+// Checked before the transfer, which makes flattened or no solids of them, or never
+// ends on infinite ones.
+std::string BadCoordinate(const Handle(StepData_StepModel) & model) {
+  for (int i = 1; i <= model->NbEntities(); ++i) {
+    const Handle(Standard_Transient)& entity = model->Value(i);
+    // Value by value: the engine's array of a point's coordinates assumes three.
+    std::vector<double> values;
+    if (auto point = Handle(StepGeom_CartesianPoint)::DownCast(entity))
+      for (int k = 1; k <= point->NbCoordinates(); ++k)
+        values.push_back(point->CoordinatesValue(k));
+    else if (auto direction = Handle(StepGeom_Direction)::DownCast(entity))
+      for (int k = 1; k <= direction->NbDirectionRatios(); ++k)
+        values.push_back(direction->DirectionRatiosValue(k));
+    for (double value : values)
+      if (std::string why = OutOfRange(value); !why.empty())
+        return why + " at " + model->StringLabel(entity)->ToCString();
+  }
+  return {};
+}
+
+// A file read with syntax failures (the reader reports them on standard output only and
+// reads on with what it guessed) or holding values that cannot be coordinates is refused,
+// naming the file.
+HRESULT CheckRead(const Handle(StepData_StepModel) & model, const char* path, std::string& error) {
+  if (model.IsNull()) return Fail(error, std::string("not a readable STEP file: ") + path);
+  if (std::string why = BadCoordinate(model); !why.empty())
+    return Fail(error, "STEP file holds " + why + ": " + path);
+  const Handle(Interface_Check)& syntax = model->GlobalCheck();
+  if (syntax->NbFails() > 0)
+    return Fail(error, std::string("STEP file is malformed (") + syntax->CFail(1) + "): " + path);
+  return S_OK;
+}
+
+// What the transfer made must lie within the coordinates a model may have.
+HRESULT CheckExtent(const TopoDS_Shape& shape, const char* path, std::string& error) {
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box);
+  if (box.IsVoid()) return S_OK;
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  for (double value : {x0, y0, z0, x1, y1, z1})
+    if (std::string why = OutOfRange(value); !why.empty())
+      return Fail(error, "STEP file holds geometry with " + why + ": " + path);
+  return S_OK;
 }
 
 // Faces outside any solid, as one compound; null when there are none.
@@ -126,11 +198,16 @@ HRESULT QELReadSTEPAssembly(QELGeoFactory* factory, const char* path, std::vecto
     reader.SetNameMode(Standard_True);
     if (reader.ReadFile(path) != IFSelect_RetDone)
       return Fail(error, std::string("not a readable STEP file: ") + path);
+    if (FAILED(CheckRead(reader.ChangeReader().StepModel(), path, error))) return E_FAIL;
     Handle(TDocStd_Document) document;
     XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
     if (!reader.Transfer(document)) return Fail(error, std::string("STEP transfer failed: ") + path);
     TopoDS_Shape shape = reader.ChangeReader().OneShape();
     if (shape.IsNull()) return Fail(error, std::string("STEP file holds no shape: ") + path);
+    if (FAILED(CheckExtent(shape, path, error))) {
+      XCAFApp_Application::GetApplication()->Close(document);
+      return E_FAIL;
+    }
     MakeBodies(factory, shape, bodies);
     if (bodies.empty()) return Fail(error, std::string("STEP file holds no solid or face: ") + path);
     AssemblyWalk walk{factory, XCAFDoc_DocumentTool::ShapeTool(document->Main()), parts, instances, {}};
@@ -158,9 +235,11 @@ HRESULT QELReadSTEP(QELGeoFactory* factory, const char* path, std::vector<QELBod
     STEPControl_Reader reader;
     if (reader.ReadFile(path) != IFSelect_RetDone)
       return Fail(error, std::string("not a readable STEP file: ") + path);
+    if (FAILED(CheckRead(reader.StepModel(), path, error))) return E_FAIL;
     reader.TransferRoots();
     TopoDS_Shape shape = reader.OneShape();
     if (shape.IsNull()) return Fail(error, std::string("STEP file holds no shape: ") + path);
+    if (FAILED(CheckExtent(shape, path, error))) return E_FAIL;
     for (TopExp_Explorer ex(shape, TopAbs_SOLID); ex.More(); ex.Next())
       bodies.push_back(QELOccMakeBody(factory, ex.Current()));
     TopoDS_Shape loose = LooseFaces(shape);

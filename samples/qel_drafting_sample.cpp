@@ -216,6 +216,15 @@ std::string ErrorText(QELException& e) {
   return e.Error() ? e.Error()->GetNLSMessage().ToUTF8() : "unknown error";
 }
 
+// The part the drawing links was opened by the read and listed among the open
+// documents, which hold it until it is closed: closed with the drawing, so that nothing
+// read outlives the read.
+void CloseLinkedPart(const std::filesystem::path& drawingFile) {
+  const std::string partFile = std::filesystem::path(drawingFile).replace_extension(".QELPart");
+  if (auto* part = dynamic_cast<QELDocument*>(QELDocument::FindOpen(partFile.c_str())))
+    part->Close();
+}
+
 // Reads the drawing back into a new document, prints its tree and puts its first sheet
 // on paper.
 int ReadBack(const std::filesystem::path& drawingFile) {
@@ -247,6 +256,7 @@ int ReadBack(const std::filesystem::path& drawingFile) {
   }
   read->Close();
   read->Release();
+  CloseLinkedPart(drawingFile);
   return result;
 }
 

@@ -18,24 +18,6 @@ class QELIGenerSpec_var;
 class QELISketch_var;
 class QELSpecObject;
 
-// The name and scale text that InitViewName puts under a view: created in the view at
-// (x, y), anchor position 4, justification 1, font size 3.5, with the string, then the
-// scale parameter as a live variable at its end and the name parameter at position 1
-// when asked.
-struct QELViewNameText {
-  double x = 0.0;
-  double y = 0.0;
-  QELUnicodeString text;
-  QELBaseUnknown_var scale;  // the scale parameter; empty: no scale variable
-  QELBaseUnknown_var name;   // the name parameter; empty: no name variable
-};
-// Creating texts belongs to the annotation texts, which install this maker until the
-// view's annotation factory and the text's variable insertion name their operations.
-// Without a maker, InitViewName writes the name parameters and answers E_NOTIMPL where
-// a text was due.
-using QELViewNameTextMaker = HRESULT (*)(QELIView* view, const QELViewNameText& text);
-void QELViewSetNameTextMaker(QELViewNameTextMaker maker);
-
 class QELView : public QELDrwFeatureExt {
   QEL_DECLARE_CLASS
  public:
@@ -75,8 +57,10 @@ class QELView : public QELDrwFeatureExt {
   HRESULT AddDimension(QELISpecObject_var dimension);
   HRESULT RemoveDimension(QELISpecObject_var dimension);
   HRESULT ListDimensions(QELListVal<QELISpecObject_var>& dimensions);
-  HRESULT ListDimensions(QELListVal<QELISpecObject_var>& kind0, QELListVal<QELISpecObject_var>& kind1,
-                         QELListVal<QELISpecObject_var>& kind2, QELListVal<QELISpecObject_var>& kind3);
+  HRESULT ListDimensions(QELListVal<QELISpecObject_var>& kind0,
+                         QELListVal<QELISpecObject_var>& kind1,
+                         QELListVal<QELISpecObject_var>& kind2,
+                         QELListVal<QELISpecObject_var>& kind3);
   HRESULT AddText(QELISpecObject_var text);
   HRESULT RemoveText(QELISpecObject_var text);
   QELListVal<QELISpecObject_var> GetTextList();

@@ -5,12 +5,11 @@
 #include "LifeCycleObject.h"
 #include "QELApplicationFrame.h"
 #include "QELDlgNotify.h"
-#include "QELDrw3DLinkAnalizer.h"
 #include "QELDocument.h"
+#include "QELDrw3DLinkAnalizer.h"
 #include "QELDrwEnv.h"
 #include "QELDrwFeatTrace.h"
 #include "QELDrwFeatureTypes.h"
-#include "QELIDrwFactory.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwServices.h"
 #include "QELDrwViewReads.h"
@@ -21,12 +20,16 @@
 #include "QELIDftDocumentServices.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrawing.h"
+#include "QELIDrwAnnotationFactory.h"
 #include "QELIDrwBrokenLines.h"
 #include "QELIDrwCallout.h"
 #include "QELIDrwElement.h"
+#include "QELIDrwFactory.h"
 #include "QELIDrwLock.h"
-#include "QELIGenerSpec.h"
 #include "QELIDrwResult.h"
+#include "QELIDrwText.h"
+#include "QELIDrwTextProperties.h"
+#include "QELIGenerSpec.h"
 #include "QELIIsolate.h"
 #include "QELIModelEvents.h"
 #include "QELISketch.h"
@@ -58,11 +61,6 @@ namespace {
 QELTrace& DrwErrorTrace() {
   static QELTrace trace("DRWERROR", "[DRWERROR] ", "STDERR", 1024);
   return trace;
-}
-
-QELViewNameTextMaker& NameTextMaker() {
-  static QELViewNameTextMaker maker = nullptr;
-  return maker;
 }
 
 bool Same(QELBaseUnknown* a, QELBaseUnknown* b) { return a && b && a->IsEqual(b); }
@@ -149,7 +147,7 @@ int LockedWithMessage(QELIView* view) {
 struct TypeName {
   const char* key;
   const char* literal;
-  int ident;        // 0 unchanged, 1 emptied, 2 a free letter
+  int ident;  // 0 unchanged, 1 emptied, 2 a free letter
   const char* letter;
   bool emptySuffix;
 };
@@ -171,6 +169,39 @@ const TypeName TypeNames[15] = {
     {nullptr, "Pure Sketch", 0, nullptr, false},
 };
 
+// The name and scale text under a view: its place in view coordinates, its string, and
+// the parameters whose values it shows (an empty handle shows none).
+struct NameText {
+  double x = 0.0;
+  double y = 0.0;
+  QELUnicodeString text;
+  QELIWskParm_var scale;  // after the string
+  QELIWskParm_var name;   // before everything
+};
+
+// Made by the view's annotation factory, so that the text is one of the view's texts and
+// drawn with them: the string first, so that the scale lands at its end and the name
+// at its start whatever the string holds.
+HRESULT MakeNameText(QELIView* view, const NameText& text) {
+  QELIDrwAnnotationFactory_var factory(view);
+  QELIDrwText_var made =
+      factory ? factory->CreateDrwText(text.x, text.y, QELUnicodeString()) : QELIDrwText_var();
+  if (!made) return E_FAIL;
+  made->SetAnchorPos(4);
+  QELIDrwTextProperties_var properties(made);
+  if (properties) {
+    properties->SetJustification(QELDrwJustification{1});
+    properties->SetFontSize(3.5);
+  }
+  if (text.scale) {
+    made->SetString(text.text, 0, 0);
+    made->InsertVariable(text.text.GetLengthInChar() + 1, text.scale, QELUnicodeString());
+  }
+  if (text.name) made->InsertVariable(1, text.name, QELUnicodeString());
+  if (properties) properties->Refresh(QELDrwRefreshContext{0});
+  return S_OK;
+}
+
 int ReadSwitch(const char* key) {
   QELSettingRepository* options = QELSettingRepository::GetRepository("DraftingOptions");
   int value = 1;
@@ -179,9 +210,6 @@ int ReadSwitch(const char* key) {
 }
 
 }  // namespace
-
-void QELViewSetNameTextMaker(QELViewNameTextMaker maker) { NameTextMaker() = maker; }
-
 
 // --- QELISpecObject -----------------------------------------------------------------
 
@@ -196,7 +224,8 @@ HRESULT QELView::Remove(QELISpecObject* child) {
   // modeler's own notice goes only where the child is connected.
   if (!feature->IsStartUp()) {
     if (QELIDrwCallout_var callout = QELIDrwCallout_var(child)) {
-      for (const QELISpecObject_var& text : {QELISpecObject_var(callout->GetText1()), QELISpecObject_var(callout->GetText2())}) {
+      for (const QELISpecObject_var& text :
+           {QELISpecObject_var(callout->GetText1()), QELISpecObject_var(callout->GetText2())}) {
         QELISpecObject_var father(text ? text->GetFather() : nullptr, QELAdopt);
         if (father) father->Remove(text);
       }
@@ -287,7 +316,8 @@ QELIDrwDressUp_var QELView::GetDressUp() {
 QELILinkableObject_var QELView::Linked(const char* attribute) {
   QELISpecAttrKey_var key = KeyOf(Feature(), attribute);
   if (!key || !Feature()->HasValue(key, 0)) return {};
-  if (key->GetKind() == QELAttrKind::External) return QELILinkableObject_var(ExternalAt(Feature(), attribute));
+  if (key->GetKind() == QELAttrKind::External)
+    return QELILinkableObject_var(ExternalAt(Feature(), attribute));
   return QELILinkableObject_var(FeatureAt(Feature(), attribute));
 }
 
@@ -300,7 +330,8 @@ QELILinkableObject_var QELView::GetPart() {
   } catch (QELException&) {
     DrwFeatTrace().TraPrint("--> QELView::GetPart - Lien non resolu");
     DrwFeatTrace().TraPrint("--> QELView::GetPart - On trappe l'exception");
-    DrwErrorTrace().TraPrint(" DRWERROR : QELView::GetPart -----> La recuperation du document a echoue");
+    DrwErrorTrace().TraPrint(
+        " DRWERROR : QELView::GetPart -----> La recuperation du document a echoue");
     return {};
   }
 }
@@ -435,7 +466,8 @@ HRESULT QELView::InitViewName(int mode) {
   int type = GetViewType();
   const TypeName& names = TypeNames[type >= 0 && type <= 14 ? type : 12];
   if (prefix)
-    prefix->Valuate(names.key ? QELMsgCatalog::BuildMessage("QELView", names.key) : QELUnicodeString(names.literal));
+    prefix->Valuate(names.key ? QELMsgCatalog::BuildMessage("QELView", names.key)
+                              : QELUnicodeString(names.literal));
   if (ident && names.ident == 1) ident->Valuate(QELUnicodeString());
   if (ident && names.ident == 2 && ident->Show().GetLengthInChar() == 0)
     ident->Valuate(drawing ? drawing->GetNextViewIdent() : QELUnicodeString(names.letter));
@@ -462,7 +494,7 @@ HRESULT QELView::InitViewName(int mode) {
     }
     int showName = mode == 2 ? 1 : ReadSwitch("ViewName");
     int showScale = mode == 2 ? 1 : ReadSwitch("ViewScale");
-    QELViewNameText text;
+    NameText text;
     // The text height on the sheet is 3.5 divided by the view's scale: a zero scale has
     // no such height, and the text is refused rather than placed at an infinite offset.
     const double value = scale ? scale->AsReal() : 1.0;
@@ -478,14 +510,15 @@ HRESULT QELView::InitViewName(int mode) {
       text.y = box[1] - 2 * height;
     }
     if (showScale) {
-      if (showName && !(DRW_GET_STANDARD(QELBaseUnknown_var(GetImpl())) == QELUnicodeString("JIS"))) {
+      if (showName &&
+          !(DRW_GET_STANDARD(QELBaseUnknown_var(GetImpl())) == QELUnicodeString("JIS"))) {
         QELUnicodeString lineFeed("\n");
         text.text = lineFeed + QELMsgCatalog::BuildMessage("QELView", "Prefix");
       }
-      text.scale = QELBaseUnknown_var(scale);
+      text.scale = scale;
     }
-    if (showName) text.name = QELBaseUnknown_var(ParameterAt(Feature(), "Name"));
-    rc = NameTextMaker() ? NameTextMaker()(self, text) : E_NOTIMPL;
+    if (showName) text.name = ParameterAt(Feature(), "Name");
+    rc = MakeNameText(self, text);
   }
 
   if (QELIWskRelation_var formula = NameRelation(viewName)) formula->SetUserAccess(2);
@@ -493,9 +526,13 @@ HRESULT QELView::InitViewName(int mode) {
 }
 
 // The name parameter, a literal feature that answers QELIWskParm.
-QELBaseUnknown_var QELView::GetNameParameter() { return QELBaseUnknown_var(ParameterAt(Feature(), "Name")); }
+QELBaseUnknown_var QELView::GetNameParameter() {
+  return QELBaseUnknown_var(ParameterAt(Feature(), "Name"));
+}
 
-QELListVal<QELISpecObject_var> QELView::GetCalloutList() { return ListAt(Feature(), "DrwCalloutList"); }
+QELListVal<QELISpecObject_var> QELView::GetCalloutList() {
+  return ListAt(Feature(), "DrwCalloutList");
+}
 
 // A view shows one callout per view-definition operator: a broken view's callout, or
 // the detail, section or projection callout that fits the operator.
@@ -555,7 +592,8 @@ int QELView::Update(QELBaseUnknown_var) {
   if (!IsPureSketch()) {
     if (QELIGenerSpec_var definition = GetGenerSpec()) {
       for (QELISpecObject_var op :
-           {definition->GetDetailOperator(), definition->GetSectionOperator(), definition->GetProjectionOperator()})
+           {definition->GetDetailOperator(), definition->GetSectionOperator(),
+            definition->GetProjectionOperator()})
         if (op) op->Update();
     }
     QELISpecObject_var generated = DrwGeneratedView(feature);
@@ -578,14 +616,17 @@ int QELView::Update(QELBaseUnknown_var) {
       // The generated view is computed by view generation, whose generated-view feature
       // builds the view's result (QELIDrwResult); a feature without it computes
       // nothing, which is a failed generation.
-      if (!QELIDrwResult_var(generated)) (new QELMfErrUpdate(0))->Throw(__FILE__, __LINE__, nullptr);
+      if (!QELIDrwResult_var(generated))
+        (new QELMfErrUpdate(0))->Throw(__FILE__, __LINE__, nullptr);
       generated->Update();
     } catch (QELException& e) {
       if (QELMfErrUpdate::IsAnUpdateError(e.Error())) {
-        DrwErrorTrace().TraPrint(" DRWERROR : QELView::Update -----> Erreur MfErrUpdate dans Update HlrView");
+        DrwErrorTrace().TraPrint(
+            " DRWERROR : QELView::Update -----> Erreur MfErrUpdate dans Update HlrView");
         return 1;
       }
-      DrwErrorTrace().TraPrint(" DRWERROR : QELView::Update -----> Erreur QELError dans Update HlrView");
+      DrwErrorTrace().TraPrint(
+          " DRWERROR : QELView::Update -----> Erreur QELError dans Update HlrView");
       throw;
     }
   }
@@ -594,9 +635,11 @@ int QELView::Update(QELBaseUnknown_var) {
       feature->Update();
     } catch (QELException& e) {
       if (QELMfErrUpdate::IsAnUpdateError(e.Error()))
-        DrwErrorTrace().TraPrint(" DRWERROR : QELView::Update -----> Erreur MfErrUpdate, ou en est le model???");
+        DrwErrorTrace().TraPrint(
+            " DRWERROR : QELView::Update -----> Erreur MfErrUpdate, ou en est le model???");
       else
-        DrwErrorTrace().TraPrint(" DRWERROR : QELView::Update -----> Erreur QELError, ou en est le model???");
+        DrwErrorTrace().TraPrint(
+            " DRWERROR : QELView::Update -----> Erreur QELError, ou en est le model???");
     }
   }
   return result;
@@ -620,8 +663,10 @@ HRESULT QELView::ListDimensions(QELListVal<QELISpecObject_var>& dimensions) {
   return dressUp ? dressUp->GetDimensionList(dimensions) : S_OK;
 }
 
-HRESULT QELView::ListDimensions(QELListVal<QELISpecObject_var>& kind0, QELListVal<QELISpecObject_var>& kind1,
-                                QELListVal<QELISpecObject_var>& kind2, QELListVal<QELISpecObject_var>& kind3) {
+HRESULT QELView::ListDimensions(QELListVal<QELISpecObject_var>& kind0,
+                                QELListVal<QELISpecObject_var>& kind1,
+                                QELListVal<QELISpecObject_var>& kind2,
+                                QELListVal<QELISpecObject_var>& kind3) {
   DrwFeatTrace().TraPrint("QELView::ListDimensions");
   QELIDrwDressUp_var dressUp = GetDressUp();
   return dressUp ? dressUp->ListDimensions(kind0, kind1, kind2, kind3) : S_OK;
@@ -708,7 +753,9 @@ HRESULT QELView::Isolate() {
       QELIDrwElement_var element(list[i]);
       if (!element) continue;
       QELListValQELBaseUnknown_var first, second;
-      if (FAILED(element->GetPointedElements(first, second)) || (first.Size() == 0 && second.Size() == 0)) continue;
+      if (FAILED(element->GetPointedElements(first, second)) ||
+          (first.Size() == 0 && second.Size() == 0))
+        continue;
       QELISpecObject_var father(list[i]->GetFather(), QELAdopt);
       if (father) father->Remove(list[i]);
     }

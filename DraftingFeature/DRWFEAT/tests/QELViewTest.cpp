@@ -11,6 +11,7 @@
 #include "QELDocument.h"
 #include "QELDrwFeatureExt.h"
 #include "QELDrwSampleDrawing.h"
+#include "QELDrwServices.h"
 #include "QELDrwTestMaterialPart.h"
 #include "QELDrwViewStates.h"
 #include "QELEnv.h"
@@ -23,11 +24,13 @@
 #include "QELIContainer.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrawing.h"
+#include "QELIDrwAnnotation.h"
 #include "QELIDrwElement.h"
 #include "QELIDrwFactory.h"
 #include "QELIDrwLock.h"
-#include "QELIGenerSpec.h"
 #include "QELIDrwResult.h"
+#include "QELIDrwText.h"
+#include "QELIGenerSpec.h"
 #include "QELIIsolate.h"
 #include "QELISection.h"
 #include "QELISketch.h"
@@ -93,8 +96,10 @@ class DrwViewTestHlr : public QELDrwFeatureExt {
     HlrBehaviour& b = Hlr();
     ++b.updates;
     if (b.view) b.stampSeen = IntAttr(b.view, "DocStamp", -1);
-    if (b.mode == HlrBehaviour::UpdateError) (new QELMfErrUpdate(1))->Throw(__FILE__, __LINE__, nullptr);
-    if (b.mode == HlrBehaviour::PlatformError) (new QELError(2))->Throw(__FILE__, __LINE__, nullptr);
+    if (b.mode == HlrBehaviour::UpdateError)
+      (new QELMfErrUpdate(1))->Throw(__FILE__, __LINE__, nullptr);
+    if (b.mode == HlrBehaviour::PlatformError)
+      (new QELError(2))->Throw(__FILE__, __LINE__, nullptr);
     QELDrwFeatureExt::Update();
   }
   QELBaseUnknown_var Build() { return {}; }
@@ -117,11 +122,15 @@ class DrwViewTestText : public QELBaseUnknown {
     if (IntAttr(GetImpl(), "Points", 0)) first.Append(QELBaseUnknown_var(GetImpl()));
     return S_OK;
   }
-  HRESULT SetPointedElements(QELListValQELBaseUnknown_var&, QELListValQELBaseUnknown_var&) { return E_NOTIMPL; }
+  HRESULT SetPointedElements(QELListValQELBaseUnknown_var&, QELListValQELBaseUnknown_var&) {
+    return E_NOTIMPL;
+  }
 };
 
-QEL_IMPLEMENT_CLASS(DrwViewTestHlr, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestHlr")
-QEL_IMPLEMENT_CLASS(DrwViewTestText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests", "DrwViewTestText")
+QEL_IMPLEMENT_CLASS(DrwViewTestHlr, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwViewTestHlr")
+QEL_IMPLEMENT_CLASS(DrwViewTestText, QELBaseUnknown, CodeExtension, "DraftingFeatureTests",
+                    "DrwViewTestText")
 QEL_TIE(QELISpecObject, DrwViewTestHlr, 5);
 QEL_TIE(QELIDrwResult, DrwViewTestHlr, 5);
 QEL_TIE(QELIIsolate, DrwViewTestText, 5);
@@ -138,24 +147,37 @@ using K = QELAttrKind;
 void DefineViewTestCatalog(QELCatalogDefinition& catalog) {
   catalog.AddStartUp("DrwViewTestHlr");
   catalog.AddStartUp("HlrViewFeat", "DrwViewTestHlr");
-  catalog.AddStartUp("DrwViewTestText").AddAttribute("Refuse", K::Integer).AddAttribute("Points", K::Integer);
+  catalog.AddStartUp("DrwViewTestText")
+      .AddAttribute("Refuse", K::Integer)
+      .AddAttribute("Points", K::Integer);
 }
-const bool registered = (QELCatalogRegistry::Register("DrwViewTestCatalog.feat", &DefineViewTestCatalog), true);
+const bool registered =
+    (QELCatalogRegistry::Register("DrwViewTestCatalog.feat", &DefineViewTestCatalog), true);
 
-// The name and scale texts asked for.
-std::vector<QELViewNameText>& Texts() {
-  static std::vector<QELViewNameText> texts;
+// The view's texts as the user reads them: each one's string and place in the view.
+struct ShownText {
+  std::string text;
+  double x = 0.0, y = 0.0;
+};
+std::vector<ShownText> Texts(const QELIView_var& view) {
+  std::vector<ShownText> texts;
+  for (const QELISpecObject_var& feature : view->GetTextList()) {
+    ShownText shown;
+    QELUnicodeString string;
+    if (QELIDrwText_var text = QELIDrwText_var(feature)) text->GetString(string, 0, 0);
+    shown.text = string.ToUTF8();
+    if (QELIDrwAnnotation_var placed = QELIDrwAnnotation_var(feature))
+      placed->GetPosition(shown.x, shown.y);
+    texts.push_back(shown);
+  }
   return texts;
-}
-HRESULT RecordText(QELIView*, const QELViewNameText& text) {
-  Texts().push_back(text);
-  return S_OK;
 }
 
 class DrwViewTestListener : public QELEventSubscriber {
  public:
   void OnCreate(QELBaseUnknown*, QELNotification* notification, void*, QELCallback) {
-    if (auto* create = dynamic_cast<QELCreate*>(notification)) created.push_back(create->GetObject());
+    if (auto* create = dynamic_cast<QELCreate*>(notification))
+      created.push_back(create->GetObject());
   }
   std::vector<QELBaseUnknown_var> created;
 };
@@ -197,14 +219,11 @@ class ViewTest : public ::testing::Test {
     ASSERT_EQ(manager->LoadCatalog("DrwViewTestCatalog.feat", "QELIContainer", &catalog), S_OK);
     static_cast<QELIContainer*>(catalog)->Release();
     Hlr() = HlrBehaviour();
-    Texts().clear();
     Isolated().clear();
     QELDlgNotify::ClearJournal();
-    QELViewSetNameTextMaker(&RecordText);
     QELSettingRepository::GetRepository("DraftingOptions")->Clear();
   }
   void TearDown() override {
-    QELViewSetNameTextMaker(nullptr);
     QELSettingRepository::GetRepository("DraftingOptions")->Clear();
     unsetenv("ForceDrawingUpdate");
     Hlr() = HlrBehaviour();
@@ -216,7 +235,8 @@ class ViewTest : public ::testing::Test {
   // searches the draft catalog only).
   QELISpecObject_var Make(const char* type) {
     void* found = nullptr;
-    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found)) || !found) return {};
+    if (FAILED(QELFindStartUp("QELISpecObject", type, type, _container, &found)) || !found)
+      return {};
     QELISpecObject_var startUp(static_cast<QELISpecObject*>(found), QELAdopt);
     return QELISpecObject_var(startUp->Instanciate(QELUnicodeString(), _container, 0), QELAdopt);
   }
@@ -242,7 +262,9 @@ class ViewTest : public ::testing::Test {
     EXPECT_EQ(view->SetDoc(QELILinkableObject_var(_container)), S_OK);
     return view;
   }
-  static QELUnicodeString Message(const char* key) { return QELMsgCatalog::BuildMessage("QELView", key); }
+  static QELUnicodeString Message(const char* key) {
+    return QELMsgCatalog::BuildMessage("QELView", key);
+  }
 
   QELDrwSampleDrawing _sample;
   QELIContainer_var _container;
@@ -256,11 +278,21 @@ TEST_F(ViewTest, TypesGivePrefixesAndIdents) {
     QELUnicodeString prefix;
     const char* ident;  // after an ident "X" was set
   } rows[] = {
-      {0, "Background View", "X"}, {1, Message("FrontView"), ""},       {2, Message("LeftView"), ""},
-      {3, Message("RightView"), ""}, {4, Message("TopView"), ""},        {5, Message("BottomView"), ""},
-      {6, Message("RearView"), ""},  {7, Message("AuxiliaryView"), "X"}, {8, Message("IsomView"), ""},
-      {9, Message("SectionView"), "X"}, {10, Message("SectionCutView"), "X"}, {11, Message("DetailView"), "X"},
-      {12, Message("View"), "X"},    {13, "Main View", "X"},             {14, "Pure Sketch", "X"},
+      {0, "Background View", "X"},
+      {1, Message("FrontView"), ""},
+      {2, Message("LeftView"), ""},
+      {3, Message("RightView"), ""},
+      {4, Message("TopView"), ""},
+      {5, Message("BottomView"), ""},
+      {6, Message("RearView"), ""},
+      {7, Message("AuxiliaryView"), "X"},
+      {8, Message("IsomView"), ""},
+      {9, Message("SectionView"), "X"},
+      {10, Message("SectionCutView"), "X"},
+      {11, Message("DetailView"), "X"},
+      {12, Message("View"), "X"},
+      {13, "Main View", "X"},
+      {14, "Pure Sketch", "X"},
       {99, Message("View"), "X"},
   };
   for (const Row& row : rows) {
@@ -350,39 +382,50 @@ TEST_F(ViewTest, AliasReplacesTheNamePartsOrTheNameParameter) {
 TEST_F(ViewTest, InitViewNameModes) {
   QELIView_var view = _sample.AddView(1, 100, 100);
   ASSERT_TRUE(view);
-  Texts().clear();
   int front = 1;
   view->SetViewType(front);
-  EXPECT_TRUE(Texts().empty()) << "mode 0 makes no text";
+  EXPECT_TRUE(Texts(view).empty()) << "mode 0 makes no text";
 
   QELSettingRepository* options = QELSettingRepository::GetRepository("DraftingOptions");
   options->WriteSetting("ViewName", 0);
   options->WriteSetting("ViewScale", 0);
   ASSERT_EQ(view->InitViewName(1), S_OK);
-  ASSERT_EQ(Texts().size(), 1u) << "mode 1 with both settings off still makes an empty text";
-  EXPECT_EQ(Texts()[0].text, QELUnicodeString(""));
-  EXPECT_FALSE(Texts()[0].name);
-  EXPECT_FALSE(Texts()[0].scale);
+  ASSERT_EQ(Texts(view).size(), 1u) << "mode 1 with both settings off still makes an empty text";
+  EXPECT_EQ(Texts(view)[0].text, "");
 
+  // The name first, the scale prefix on the next line, then the scale as a ratio.
+  const std::string both =
+      Message("FrontView").ToUTF8() + "\n" + Message("Prefix").ToUTF8() + "  1:1";
   ASSERT_EQ(view->InitViewName(2), S_OK);
-  ASSERT_EQ(Texts().size(), 2u);
-  EXPECT_EQ(Texts()[1].text, QELUnicodeString("\n") + Message("Prefix")) << "mode 2 shows both";
-  EXPECT_TRUE(Texts()[1].name);
-  EXPECT_TRUE(Texts()[1].name->IsEqual(view->GetNameParameter()));
+  ASSERT_EQ(Texts(view).size(), 2u);
+  EXPECT_EQ(Texts(view)[1].text, both) << "mode 2 shows both";
 
   options->Clear();  // absent settings count as on
   ASSERT_EQ(view->InitViewName(1), S_OK);
-  EXPECT_EQ(Texts().back().text, QELUnicodeString("\n") + Message("Prefix"));
+  EXPECT_EQ(Texts(view).back().text, both);
+  options->WriteSetting("ViewScale", 0);
+  ASSERT_EQ(view->InitViewName(1), S_OK);
+  EXPECT_EQ(Texts(view).back().text, Message("FrontView").ToUTF8()) << "the name alone";
+  options->WriteSetting("ViewScale", 1);
+  options->WriteSetting("ViewName", 0);
+  ASSERT_EQ(view->InitViewName(1), S_OK);
+  EXPECT_EQ(Texts(view).back().text, "  1:1") << "the scale alone, without prefix";
 
-  // Types 0, 12 and 13 get no text; without a maker the text is not made, and says so.
+  // Types 0, 12 and 13 get no text.
   int main = 13;
   view->SetViewType(main);
-  const size_t before = Texts().size();
+  const size_t before = Texts(view).size();
   EXPECT_EQ(view->InitViewName(2), S_OK);
-  EXPECT_EQ(Texts().size(), before);
-  view->SetViewType(front);
-  QELViewSetNameTextMaker(nullptr);
-  EXPECT_EQ(view->InitViewName(2), E_NOTIMPL);
+  EXPECT_EQ(Texts(view).size(), before);
+}
+
+TEST_F(ViewTest, JISNameTextRunsTheNameIntoTheScale) {
+  QELIView_var view = _sample.AddView(1, 100, 100, 0.5);
+  ASSERT_TRUE(view);
+  DRW_SET_STANDARD(QELBaseUnknown_var(view), QELUnicodeString("JIS"));
+  ASSERT_EQ(view->InitViewName(2), S_OK);
+  ASSERT_EQ(Texts(view).size(), 1u);
+  EXPECT_EQ(Texts(view)[0].text, Message("FrontView").ToUTF8() + "  (1:2)");
 }
 
 TEST_F(ViewTest, NameTextSitsUnderTheGeneratedGeometryAndRefusesAZeroScale) {
@@ -395,18 +438,20 @@ TEST_F(ViewTest, NameTextSitsUnderTheGeneratedGeometryAndRefusesAZeroScale) {
   makeUp->Release();
   QELBaseUnknown_var makeUpFeature(static_cast<QELBaseUnknown*>(base), QELAdopt);
   QELISpecAttrKey_var scaleKey(F(makeUpFeature)->GetAttrKey("Scale"), QELAdopt);
-  QELIWskParm_var scale(QELBaseUnknown_var(F(makeUpFeature)->GetExternalObject(scaleKey, 0), QELAdopt));
+  QELIWskParm_var scale(
+      QELBaseUnknown_var(F(makeUpFeature)->GetExternalObject(scaleKey, 0), QELAdopt));
   ASSERT_TRUE(scale);
   ASSERT_EQ(scale->AsReal(), 2.0);
 
   ASSERT_EQ(view->InitViewName(2), S_OK);
-  ASSERT_EQ(Texts().size(), 1u);
-  EXPECT_TRUE(Texts()[0].scale && Texts()[0].scale->IsEqual(scale));
-  EXPECT_EQ(Texts()[0].x, 0.0) << "no generated geometry: at the origin";
+  ASSERT_EQ(Texts(view).size(), 1u);
+  EXPECT_NE(Texts(view)[0].text.find("  2:1"), std::string::npos) << Texts(view)[0].text;
+  EXPECT_EQ(Texts(view)[0].x, 0.0) << "no generated geometry: at the origin";
+  EXPECT_EQ(Texts(view)[0].y, 0.0);
 
   scale->Valuate(0.0);
   EXPECT_EQ(view->InitViewName(2), E_INVALIDARG);
-  EXPECT_EQ(Texts().size(), 1u) << "no text for a zero scale";
+  EXPECT_EQ(Texts(view).size(), 1u) << "no text for a zero scale";
   EXPECT_EQ(PartText(view, "Prefix"), Message("FrontView")) << "the name parts are still written";
 }
 
@@ -417,7 +462,7 @@ TEST_F(ViewTest, InitViewNameWithoutDrawingMakesNoText) {
   int front = 1;
   view->SetViewType(front);
   EXPECT_EQ(view->InitViewName(2), S_OK);
-  EXPECT_TRUE(Texts().empty());
+  EXPECT_TRUE(Texts(view).empty());
 }
 
 TEST_F(ViewTest, FirstUpdateCreatesTheGeneratedViewFeatureAndUpdatesIt) {
@@ -426,7 +471,8 @@ TEST_F(ViewTest, FirstUpdateCreatesTheGeneratedViewFeatureAndUpdatesIt) {
   QELIView_var viewRef(view);
   DrwViewTestListener* listener = new DrwViewTestListener;
   QELCallback callback = QELCallbackManager::AddCallback(
-      listener, view->GetImpl(), "QELCreate", static_cast<QELCallbackMethod>(&DrwViewTestListener::OnCreate), nullptr);
+      listener, view->GetImpl(), "QELCreate",
+      static_cast<QELCallbackMethod>(&DrwViewTestListener::OnCreate), nullptr);
   ASSERT_NE(callback, 0);
   ASSERT_EQ(view->Update(QELBaseUnknown_var()), 0);
   QELISpecAttrKey_var key(F(view)->GetAttrKey("HlrViewattr"), QELAdopt);
@@ -459,7 +505,8 @@ TEST_F(ViewTest, UpdateErrorsOfGenerationAndTheForceSwitch) {
   QELISpecObject_var(view)->SetUpToDate(0);
   Hlr().mode = HlrBehaviour::UpdateError;
   EXPECT_EQ(view->Update(QELBaseUnknown_var()), 1);
-  EXPECT_EQ(QELISpecObject_var(view)->IsUpToDate(), 0) << "no base update after a failed generation";
+  EXPECT_EQ(QELISpecObject_var(view)->IsUpToDate(), 0)
+      << "no base update after a failed generation";
 
   Hlr().mode = HlrBehaviour::PlatformError;
   EXPECT_THROW(view->Update(QELBaseUnknown_var()), QELException);
@@ -545,7 +592,8 @@ TEST_F(ViewTest, TheLinkRecordsThePartsStampWhichItsChangeOutdates) {
     EXPECT_EQ(IsViewUpToDate(view), 1);
 
     QELSpecObject* changed = QELSpecObject::FromObject(part);
-    QELISpecAttrKey_var note(changed->AddAttribute("Note", QELAttrKind::Integer, QELAttrKind::None), QELAdopt);
+    QELISpecAttrKey_var note(changed->AddAttribute("Note", QELAttrKind::Integer, QELAttrKind::None),
+                             QELAdopt);
     changed->SetInteger(note, 1, 0);
     ASSERT_NE(view->GetDocStamp(), part->GetStamp());
     EXPECT_EQ(IsViewUpToDate(view), 0);

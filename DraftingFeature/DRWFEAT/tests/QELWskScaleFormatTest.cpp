@@ -3,40 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "QELApplication.h"
 #include "QELDrwModelUtilities.h"
 #include "QELDrwSampleDrawing.h"
 #include "QELDrwServices.h"
 #include "QELIDftViewMakeUp.h"
+#include "QELIDrwText.h"
 #include "QELIView.h"
 #include "QELIWskParm.h"
 #include "QELSettingRepository.h"
-#include "QELView.h"
 
 namespace {
 
-// What the view's name text would show: its string, then the scale as shown then.
-std::vector<std::string>& Made() {
-  static std::vector<std::string> made;
-  return made;
-}
-HRESULT RecordShownText(QELIView*, const QELViewNameText& text) {
-  QELIWskParm_var scale(text.scale);
-  Made().push_back(text.text.ToUTF8() + (scale ? scale->Show().ToUTF8() : ""));
-  return S_OK;
+// What the view's last text shows.
+std::string LastText(const QELIView_var& view) {
+  QELListVal<QELISpecObject_var> texts = view->GetTextList();
+  QELIDrwText_var text(texts.Size() ? texts[texts.Size()] : QELISpecObject_var());
+  QELUnicodeString shown;
+  if (text) text->GetString(shown, 0, 0);
+  return shown.ToUTF8();
 }
 
 class WskScaleFormatTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Made().clear();
-    QELViewSetNameTextMaker(&RecordShownText);
-    QELSettingRepository::GetRepository("DraftingOptions")->Clear();
-  }
+  void SetUp() override { QELSettingRepository::GetRepository("DraftingOptions")->Clear(); }
   void TearDown() override {
-    QELViewSetNameTextMaker(nullptr);
     QELSettingRepository::GetRepository("DraftingOptions")->Clear();
     QELApplication::MainApplication()->FlushDelayedDestructions();
   }
@@ -63,8 +55,9 @@ TEST_F(WskScaleFormatTest, NamedViewShowsItsScaleAsARatioInTheDrawingsStandard) 
   ASSERT_EQ(view->InitViewName(2), S_OK);
   EXPECT_EQ(Shown(scale), "  1:2");
   EXPECT_EQ(scale->AsReal(), 0.5) << "the value stays the scale";
-  ASSERT_EQ(Made().size(), 1u);
-  EXPECT_EQ(Made()[0].substr(Made()[0].size() - 5), "  1:2") << "the name text ends with the ratio";
+  const std::string shown = LastText(view);
+  ASSERT_GE(shown.size(), 5u);
+  EXPECT_EQ(shown.substr(shown.size() - 5), "  1:2") << "the name text ends with the ratio";
 
   // The ratio follows the drawing's standard and the scale's value as they change.
   DRW_SET_STANDARD(QELBaseUnknown_var(view), QELUnicodeString("JIS"));
@@ -87,8 +80,8 @@ TEST_F(WskScaleFormatTest, OnlyANamingThatMakesTheTextFormatsTheScale) {
     int type;
     int mode;
     const char* shown;
-  } rows[] = {{1, 0, "0.5"}, {1, 1, "  1:2"}, {1, 2, "  1:2"}, {7, 2, "  1:2"},
-              {12, 2, "0.5"}, {13, 2, "0.5"}, {0, 2, "0.5"}};
+  } rows[] = {{1, 0, "0.5"},  {1, 1, "  1:2"}, {1, 2, "  1:2"}, {7, 2, "  1:2"},
+              {12, 2, "0.5"}, {13, 2, "0.5"},  {0, 2, "0.5"}};
   for (const Row& row : rows) {
     QELIView_var view = _sample.AddView(1, 100, 100, 0.5);
     ASSERT_TRUE(view);

@@ -104,6 +104,8 @@ class QELDrwText : public QELDrwAnnotationComponent {
   QELListPtrQELDrwTextGroup& OwnGroups();
   // Encodes the groups and stores the string, keeping them as the cache.
   void StoreGroups();
+  // The number of the parameter's variable, binding it when it is not bound yet.
+  int VariableNumber(const QELISpecObject_var& parameter);
   void DropCache();
   // The frame code of the text's global frame; 0 without frame.
   int LeaderFrameType();

@@ -13,19 +13,20 @@
 #include "QELIDrwPrivateText.h"
 #include "QELIDrwSubString.h"
 #include "QELIModelEvents.h"
+#include "QELISpecAttrAccess.h"
 #include "QELKeySetDraftCatalog.h"
 #include "QELMathPoint2D.h"
 #include "QELMathVector2D.h"
 #include "QELNotification.h"
 #include "QELTie.h"
+#include "TIE_LifeCycleObject.h"
+#include "TIE_QELIAlias.h"
 #include "TIE_QELIDrwAnnotation.h"
 #include "TIE_QELIDrwAnnotationComponent.h"
 #include "TIE_QELIDrwEltWithLeader.h"
 #include "TIE_QELIDrwPrivateText.h"
 #include "TIE_QELIDrwText.h"
 #include "TIE_QELIMove2D.h"
-#include "TIE_QELIAlias.h"
-#include "TIE_LifeCycleObject.h"
 
 QEL_IMPLEMENT_CLASS(QELDrwText, QELDrwAnnotationComponent, DataExtension, "DraftingFeature",
                     "DrwText")
@@ -250,8 +251,28 @@ HRESULT QELDrwText::ResetListOfGroup() {
   return S_OK;
 }
 
-HRESULT QELDrwText::InsertVariable(int, QELIWskParm_var, const QELUnicodeString&) {
-  return E_NOTIMPL;
+// A text without the "Variable" list shows no variable and says nothing of it.
+HRESULT QELDrwText::InsertVariable(int position, QELIWskParm_var parameter,
+                                   const QELUnicodeString&) {
+  QELISpecObject_var bound(parameter);
+  QELISpecAttrAccess_var access(GetImpl());
+  if (!bound || !access || !Keys::GetKeyDrwTextVariable(access)) return S_OK;
+  const int number = VariableNumber(bound);
+  ::SetVariableGroup(OwnGroups(), position, parameter->Show(), number);
+  StoreGroups();
+  return S_OK;
+}
+
+// The parameter's place in the "Variable" list, counted from 1: the number its groups
+// carry; a parameter not yet bound is appended.
+int QELDrwText::VariableNumber(const QELISpecObject_var& parameter) {
+  const int size = Attr::ListSize(GetImpl(), Keys::GetKeyDrwTextVariable);
+  for (int i = 1; i <= size; ++i) {
+    QELISpecObject_var entry = Attr::GetFeature(GetImpl(), Keys::GetKeyDrwTextVariable, i);
+    if (entry && entry->IsEqual(parameter)) return i;
+  }
+  Attr::SetFeature(GetImpl(), Keys::GetKeyDrwTextVariable, parameter);
+  return size + 1;
 }
 HRESULT QELDrwText::GetVariables(QELListVal<QELISpecObject_var>*) { return E_NOTIMPL; }
 HRESULT QELDrwText::GetVariablePositions(QELIWskParm_var, QELListVal<int>&) { return E_NOTIMPL; }

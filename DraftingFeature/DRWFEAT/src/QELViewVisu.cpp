@@ -9,6 +9,7 @@
 #include "QELEventSubscriber.h"
 #include "QELIDftViewMakeUp.h"
 #include "QELIDrawItem.h"
+#include "QELIDrwDressUp.h"
 #include "QELIHlrView.h"
 #include "QELILineicGraphicProperties.h"
 #include "QELISketch.h"
@@ -27,8 +28,8 @@ namespace {
 // The changes that move a view or change its pickability, told for the view or its
 // make-up; the rest of what they tell needs no new bag.
 bool ChangesPlacement(QELNotification* notification) {
-  return notification &&
-         (notification->IsAKindOf("QELModifyPositionMatrix") || notification->IsAKindOf("QELModifyAttribut"));
+  return notification && (notification->IsAKindOf("QELModifyPositionMatrix") ||
+                          notification->IsAKindOf("QELModifyAttribut"));
 }
 
 bool Names(QELNotification* notification, QELBaseUnknown* object) {
@@ -56,6 +57,18 @@ void AddGeneratedRepsOf(QEL2DBagRep& bag, QELBaseUnknown* view) {
   for (int i = 1; i <= items.Size(); ++i) QELDrwVisuSupport::AddRepOf(bag, items[i]);
 }
 
+// The view's dress-up group shows the reps its components have: they are given theirs
+// first, as the display builds a tree from its leaves, and each keeps its own.
+void AddDressUpOf(QEL2DBagRep& bag, QELIView* view) {
+  QELIDrwDressUp_var dressUp = view->GetDressUp();
+  // A 2D detail is its own dress-up: it is the bag being built.
+  if (!dressUp || dressUp->IsEqual(view)) return;
+  QELListVal<QELISpecObject_var> shown;
+  dressUp->GetComponents(IID_QELI2DGeoVisu, shown);
+  for (int i = 1; i <= shown.Size(); ++i) QELI2DGeoVisu_var(shown[i])->GiveRep();
+  QELDrwVisuSupport::AddRepOf(bag, dressUp);
+}
+
 // Hears the make-up's changes for the view's visualisation, which owns it.
 class ViewVisuFollower : public QELEventSubscriber {
  public:
@@ -67,7 +80,8 @@ class ViewVisuFollower : public QELEventSubscriber {
  private:
   void OnModify(QELBaseUnknown*, QELNotification* notification, void*, QELCallback) {
     // The view's own notifications pass through its make-up too.
-    if (ChangesPlacement(notification) && (Names(notification, _makeUp) || Names(notification, _visu.GetImpl())))
+    if (ChangesPlacement(notification) &&
+        (Names(notification, _makeUp) || Names(notification, _visu.GetImpl())))
       _visu.PlaceAgain();
   }
 
@@ -90,6 +104,7 @@ QEL2DRep* QELViewVisu::BuildRep() {
   if (sketch) sketch->GetGeometry(elements);
   for (int i = 1; i <= elements.Size(); ++i) QELDrwVisuSupport::AddRepOf(*bag, elements[i]);
   AddGeneratedRepsOf(*bag, GetImpl());
+  AddDressUpOf(*bag, view);
   Place(*bag);
   Follow();
   return bag;
@@ -122,7 +137,8 @@ void QELViewVisu::Place(QEL2DBagRep& bag) {
   if (matrix) matrix->Release();
 
   QELBaseUnknown_var makeUp = MakeUpOf(GetImpl());
-  QELILineicGraphicProperties_var properties(makeUp ? static_cast<QELBaseUnknown*>(makeUp) : GetImpl());
+  QELILineicGraphicProperties_var properties(makeUp ? static_cast<QELBaseUnknown*>(makeUp)
+                                                    : GetImpl());
   int pickable = 1;
   if (properties) properties->GetPickMode(pickable);
   bag.SetPickMode(pickable);

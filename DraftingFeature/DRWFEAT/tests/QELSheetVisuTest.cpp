@@ -102,8 +102,10 @@ TEST_F(SheetVisu, SheetBagHoldsThePaperOutlineAndItsViews) {
   for (int i = 1; i <= views.Size(); ++i) EXPECT_EQ(bag->GetChildren()[static_cast<size_t>(i)], DrwDisplayRepOf(views[i]));
   auto* viewBag = dynamic_cast<QEL2DBagRep*>(DrwDisplayRepOf(view));
   ASSERT_NE(viewBag, nullptr);
-  ASSERT_EQ(viewBag->GetChildren().size(), 1u);
+  // The view's geometry, then its dress-up group.
+  ASSERT_EQ(viewBag->GetChildren().size(), 2u);
   EXPECT_EQ(viewBag->GetChildren()[0], DrwDisplayRepOf(_line));
+  EXPECT_EQ(viewBag->GetChildren()[1], DrwDisplayRepOf(view->GetDressUp()));
 }
 
 TEST_F(SheetVisu, ASheetOnAnotherFormatHasThatPaper) {

@@ -192,7 +192,7 @@ TEST_F(EarlyGenItemVisu, ViewRepHoldsTheRepsOfItsGeneratedItems) {
   Item(nullptr);
   auto* bag = dynamic_cast<QEL2DBagRep*>(RepOf(view.View()));
   ASSERT_TRUE(bag);
-  ASSERT_EQ(bag->GetChildren().size(), 2u);
+  ASSERT_EQ(bag->GetChildren().size(), 3u) << "the two items, then the view's dress-up group";
   EXPECT_GE(bag->GetChildPosition(RepOf(visible)), 0);
   EXPECT_GE(bag->GetChildPosition(RepOf(hidden)), 0);
 }

@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -325,6 +327,42 @@ TEST_F(SampleProgram, DrawsFourGeneratedViewsApartOnThePaperOfEachStandard) {
         EXPECT_LE(views["Left"].box[2], views["Front"].box[0]);
       }
     }
+}
+
+// Where the SVG draws characters: cairo writes each glyph once as a symbol and places it
+// with a use; the places of those uses, in sheet coordinates (y up).
+std::vector<std::pair<double, double>> GlyphPlaces(const std::string& svg, double height) {
+  std::vector<std::pair<double, double>> places;
+  const std::regex use(R"re(<use xlink:href="#glyph[^"]*" x="([-\d.]+)" y="([-\d.]+)")re");
+  for (std::sregex_iterator u(svg.begin(), svg.end(), use), end; u != end; ++u)
+    places.push_back({std::stod((*u)[1]), height - std::stod((*u)[2])});
+  return places;
+}
+
+// Under each view of the bracket its name and scale text: characters on two lines in the
+// band below the view's lines, over the view's width, and none inside the view.
+TEST_F(SampleProgram, WritesEachViewsNameAndScaleUnderIt) {
+  ProgramRun run = Start(Quoted(QEL_SOURCE_DIR "/resources/models/bracket.stp") + " ISO");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::map<std::string, PrintedView> views = FirstSheetViews(run.out);
+  double width = 0, height = 0;
+  ASSERT_TRUE(PaperSize(run.out, width, height));
+  const auto glyphs = GlyphPlaces(ReadFile(_folder / "out" / "bracket.svg"), height);
+  for (const char* name : {"Front", "Top", "Left", "Isometric"}) {
+    ASSERT_TRUE(views[name].hasBox) << name;
+    const double* b = views[name].box;
+    std::set<double> baselines;
+    int under = 0, inside = 0;
+    for (auto [x, y] : glyphs) {
+      if (x < b[0] - 20 || x > b[2]) continue;
+      if (y > b[1] - 25 && y < b[1]) ++under, baselines.insert(std::round(y * 10) / 10);
+      if (y > b[1] + 1 && y < b[3] - 1) ++inside;
+    }
+    // "Front view" and "Scale: 1:1" have 9 characters besides spaces.
+    EXPECT_GE(under, 18) << name;
+    EXPECT_EQ(baselines.size(), 2u) << name;
+    EXPECT_EQ(inside, 0) << name;
+  }
 }
 
 TEST_F(SampleProgram, DrawsHiddenItemsDashedAndReadsTheSameTreeBack) {

@@ -48,7 +48,8 @@ class QELDrwSampleSheet {
   // projection plane and hidden lines on; E_FAIL when the part has no 3D box or a
   // view cannot be made.
   HRESULT AddViews(const QELISpecObject_var& part);
-  // Updates the views (QELDrwUpdateViews), which generates them.
+  // Updates the views (QELDrwUpdateViews), which generates them, then names them
+  // (InitViewName with 1): a name and scale text under each view. Called once.
   HRESULT Update(bool sequential, const QELDrwViewUpdated& updated = {});
   // Copies the front view through the clipboard and pastes it on a new second sheet.
   HRESULT PasteFrontOnSecondSheet();

@@ -275,7 +275,11 @@ HRESULT QELDrwSampleSheet::AddViews(const QELISpecObject_var& part) {
 }
 
 HRESULT QELDrwSampleSheet::Update(bool sequential, const QELDrwViewUpdated& updated) {
-  return QELDrwUpdateViews(_views, sequential, updated);
+  const HRESULT rc = QELDrwUpdateViews(_views, sequential, updated);
+  // Named as the view commands name a view, once generated: the name and scale text
+  // goes under the generated geometry.
+  for (const QELIView_var& view : _views) view->InitViewName(1);
+  return rc;
 }
 
 HRESULT QELDrwSampleSheet::PasteFrontOnSecondSheet() {

@@ -36,6 +36,12 @@ function(qel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Most of a test source's compile time went to the test framework's header and to
+  # optimising test bodies: the header is compiled once per program, and the bodies
+  # only as far as debugging keeps them readable (the libraries they test stay fully
+  # optimised).
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-Og>)
   target_compile_definitions(${name} PRIVATE QEL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/../shared/data"
                                              QEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -8,7 +8,7 @@
 // 36-hole plate whose faces are all B-splines (each written to a temporary STEP file
 // first). Prints the times, the side-by-side sheet's ratio to the bare computer, the
 // slowest single view (the floor for views computed side by side), the time the
-// drawing takes to close, the items and the peak memory so far of the process and of its
+// drawing takes to close, both ways' items and the peak memory so far of the process and of its
 // largest child (a view's hidden-line work runs in a process of its own). Not a test:
 // run it by hand.
 //
@@ -171,9 +171,10 @@ int Measure(const char* name, const std::string& step) {
   std::filesystem::remove(png);
   part->Close();
   part->Release();
-  std::printf("%-12s %6d %8.3f %8.3f %8.3f %6.3f %8.3f %7.3f %7zu %7ld %7ld\n", name, solids, bare,
-              sequential.seconds, sideBySide.seconds, sideBySide.seconds / bare, sideBySide.slowest,
-              sideBySide.close, CountItems(sideBySide.items), PeakMb(), PeakMb(RUSAGE_CHILDREN));
+  std::printf("%-12s %6d %8.3f %8.3f %8.3f %6.3f %8.3f %7.3f %7zu %7zu %7ld %7ld\n", name,
+              solids, bare, sequential.seconds, sideBySide.seconds, sideBySide.seconds / bare,
+              sideBySide.slowest, sideBySide.close, CountItems(sequential.items),
+              CountItems(sideBySide.items), PeakMb(), PeakMb(RUSAGE_CHILDREN));
   int result = sequential.seconds < 0 || sideBySide.seconds < 0 ? 1 : 0;
   if (sequential.failed || sideBySide.failed) {
     std::printf("%s: FAILED VIEWS: %d one after another, %d side by side\n", name,
@@ -206,8 +207,9 @@ std::string ModelFile(const char* name, int holesPerSide, bool bspline) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("%-12s %6s %8s %8s %8s %6s %8s %7s %7s %7s %7s\n", "model", "solids", "bare s",
-              "seq s", "side s", "ratio", "slowest", "close s", "items", "peak MB", "child MB");
+  std::printf("%-12s %6s %8s %8s %8s %6s %8s %7s %7s %7s %7s %7s\n", "model", "solids",
+              "bare s", "seq s", "side s", "ratio", "slowest", "close s", "seq it", "side it",
+              "peak MB", "child MB");
   int result = 0;
   if (argc > 1) {
     for (int i = 1; i < argc; ++i)

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "ObjectCCP_SPEC.h"
 #include "QELCCP_Actor.h"
 #include "QELCell.h"
+#include "QELClipboard.h"
 #include "QELDocument.h"
 #include "QELDrw3DLinkAnalizer.h"
 #include "QELDrwModelUtilities.h"
@@ -224,6 +226,11 @@ QELDrwSampleSheet::~QELDrwSampleSheet() {
   _drawing = QELIDrawing_var();
   _factory = QELIDrwFactory_var();
   _container = QELIContainer_var();
+  // The pasted front view went through the process clipboard, whose copy (and the last
+  // paste's table) hold the view's generated items and through them the part's bodies:
+  // emptied with the drawing, so that neither the drawing nor its part outlives it.
+  ObjectCCP_SPEC::LastPasteAssociations().RemoveAll();
+  QELClipboard::Get().Clear(nullptr);
   QELDrwSession::GetSession()->DeleteSession(nullptr);
   QELFrmEditor::SetCurrentEditor(nullptr);
   _editor.reset();

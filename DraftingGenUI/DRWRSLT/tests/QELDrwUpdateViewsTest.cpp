@@ -62,6 +62,18 @@ bool Near(const QELMathPoint2D& a, const QELMathPoint2D& b) {
   return std::fabs(a.GetX() - b.GetX()) < 0.001 && std::fabs(a.GetY() - b.GetY()) < 0.001;
 }
 
+void ExpectSameItems(const QELIView_var& expectedView, const QELIView_var& actualView) {
+  const std::vector<ItemSummary> expected = Summary(expectedView);
+  const std::vector<ItemSummary> actual = Summary(actualView);
+  ASSERT_GT(expected.size(), 0u);
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(actual[i].letter, expected[i].letter) << "item " << i;
+    EXPECT_TRUE(Near(actual[i].start, expected[i].start)) << "item " << i;
+    EXPECT_TRUE(Near(actual[i].end, expected[i].end)) << "item " << i;
+  }
+}
+
 // A drawing of the shared part with its front, top, left and isometric views, hidden
 // lines on; none generated yet.
 class FourViews {
@@ -125,15 +137,7 @@ TEST_F(UpdateViewsTest, SideBySideGivesTheViewsOfTheSequentialUpdate) {
     SCOPED_TRACE(k);
     ASSERT_TRUE(GeneratedOf(sideBySide.views[k]));
     EXPECT_EQ(GeneratedOf(sideBySide.views[k])->GetUpdateStatus(), 0);
-    const std::vector<ItemSummary> expected = Summary(sequential.views[k]);
-    const std::vector<ItemSummary> actual = Summary(sideBySide.views[k]);
-    ASSERT_GT(expected.size(), 0u);
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_EQ(actual[i].letter, expected[i].letter) << "item " << i;
-      EXPECT_TRUE(Near(actual[i].start, expected[i].start)) << "item " << i;
-      EXPECT_TRUE(Near(actual[i].end, expected[i].end)) << "item " << i;
-    }
+    ExpectSameItems(sequential.views[k], sideBySide.views[k]);
   }
 }
 
@@ -210,17 +214,6 @@ QELDocument* BSplinePart() {
   return part;
 }
 
-void ExpectSameItems(const QELIView_var& expectedView, const QELIView_var& actualView) {
-  const std::vector<ItemSummary> expected = Summary(expectedView);
-  const std::vector<ItemSummary> actual = Summary(actualView);
-  ASSERT_GT(expected.size(), 0u);
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(actual[i].letter, expected[i].letter) << "item " << i;
-    EXPECT_TRUE(Near(actual[i].start, expected[i].start)) << "item " << i;
-    EXPECT_TRUE(Near(actual[i].end, expected[i].end)) << "item " << i;
-  }
-}
 
 // Free-form faces are where hidings side by side in one process broke each other: the
 // side-by-side update must give the sequential items on every run.

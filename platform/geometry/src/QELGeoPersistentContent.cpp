@@ -30,6 +30,7 @@
 #include <sstream>
 
 
+#include "QELByteStream.h"
 #include "QELChildProcess.h"
 #include "QELOccBridge.h"
 #include "QELOccPlacement.h"
@@ -50,61 +51,6 @@ std::uint64_t Checksum(const char* p, size_t n) {
   for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ull;
   return h;
 }
-
-class ByteWriter {
- public:
-  explicit ByteWriter(std::string& out) : _out(out) {}
-  template <class T>
-  void Put(T value) {
-    char raw[sizeof(T)];
-    std::memcpy(raw, &value, sizeof(T));
-    _out.append(raw, sizeof(T));
-  }
-  void PutBlob(const std::string& blob) {
-    Put(static_cast<std::uint32_t>(blob.size()));
-    _out += blob;
-  }
-
- private:
-  std::string& _out;
-};
-
-// Reads within the bytes given: any read past the end fails and sets the reader bad.
-class ByteReader {
- public:
-  ByteReader(const std::string& in, size_t pos) : _in(in), _pos(pos) {}
-  template <class T>
-  T Get() {
-    T value{};
-    if (!Has(sizeof(T))) return value;
-    std::memcpy(&value, _in.data() + _pos, sizeof(T));
-    _pos += sizeof(T);
-    return value;
-  }
-  std::string GetBlob() {
-    auto size = Get<std::uint32_t>();
-    if (!Has(size)) return {};
-    std::string blob = _in.substr(_pos, size);
-    _pos += size;
-    return blob;
-  }
-  // Whether count items of itemSize can still follow (checked before any allocation).
-  bool Fits(std::uint64_t count, size_t itemSize) const {
-    return _ok && count <= (_in.size() - _pos) / itemSize;
-  }
-  bool Ok() const { return _ok; }
-  bool AtEnd() const { return _ok && _pos == _in.size(); }
-
- private:
-  bool Has(size_t n) {
-    if (_ok && n <= _in.size() - _pos) return true;
-    _ok = false;
-    return false;
-  }
-  const std::string& _in;
-  size_t _pos;
-  bool _ok = true;
-};
 
 // One object as saved, read back and checked before it is made.
 struct Record {
@@ -230,7 +176,7 @@ bool FillRecord(const QELGeometry* object, QELGeoFactory* factory,
   return FillGeometry(object, factory, r);
 }
 
-void WriteRecord(const Record& r, ByteWriter& w) {
+void WriteRecord(const Record& r, QELByteWriter& w) {
   w.Put(static_cast<std::uint8_t>(r.kind));
   w.Put<std::uint32_t>(r.tag);
   w.Put<std::uint32_t>(r.ref);
@@ -245,7 +191,7 @@ void WriteRecord(const Record& r, ByteWriter& w) {
 }
 
 // ---- reading ----
-bool ReadRecord(ByteReader& in, Record& r) {
+bool ReadRecord(QELByteReader& in, Record& r) {
   auto kind = in.Get<std::uint8_t>();
   if (kind < 1 || kind > 6) return false;
   r.kind = static_cast<Kind>(kind);
@@ -305,7 +251,7 @@ bool ReadFraming(const std::string& bytes, ULONG& nextTag, std::vector<Record>& 
   std::uint64_t sum = 0;
   std::memcpy(&sum, bytes.data() + sizeof(kMagic), sizeof(sum));
   if (sum != Checksum(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize)) return false;
-  ByteReader in(bytes, kHeaderSize);
+  QELByteReader in(bytes, kHeaderSize);
   nextTag = in.Get<std::uint32_t>();
   auto count = in.Get<std::uint32_t>();
   if (!in.Fits(count, kMinRecordSize)) return false;
@@ -467,7 +413,7 @@ HRESULT QELGeoPersistentContent::SaveContent(std::string& bytes) {
   try {
     auto owners = CellGeometries(_factory);
     std::string records;
-    ByteWriter w(records);
+    QELByteWriter w(records);
     std::uint32_t count = 0;
     for (auto& [tag, object] : _factory->GetImplData()->objects) {
       if (dynamic_cast<const QELCell*>(object)) continue;  // saved with their body
@@ -477,12 +423,12 @@ HRESULT QELGeoPersistentContent::SaveContent(std::string& bytes) {
       ++count;
     }
     std::string payload;
-    ByteWriter head(payload);
+    QELByteWriter head(payload);
     head.Put<std::uint32_t>(_factory->GetImplData()->nextTag);
     head.Put(count);
     payload += records;
     bytes.assign(kMagic, sizeof(kMagic));
-    ByteWriter(bytes).Put(Checksum(payload.data(), payload.size()));
+    QELByteWriter(bytes).Put(Checksum(payload.data(), payload.size()));
     bytes += payload;
     return S_OK;
   } catch (const Standard_Failure&) {

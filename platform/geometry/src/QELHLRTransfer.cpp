@@ -9,66 +9,11 @@
 #include <memory>
 #include <sstream>
 
+#include "QELByteStream.h"
 #include "QELHLRInternal.h"
 #include "QELOccPlacement.h"
 
 namespace {
-
-class Writer {
- public:
-  template <class T>
-  void Put(T value) {
-    char raw[sizeof(T)];
-    std::memcpy(raw, &value, sizeof(T));
-    _out.append(raw, sizeof(T));
-  }
-  void PutBlob(const std::string& blob) {
-    Put(static_cast<std::uint64_t>(blob.size()));
-    _out += blob;
-  }
-  std::string& Bytes() { return _out; }
-
- private:
-  std::string _out;
-};
-
-// Reads within the bytes: a read past the end answers zeros and sets the reader bad.
-class Reader {
- public:
-  explicit Reader(const std::string& in) : _in(in) {}
-  template <class T>
-  T Get() {
-    T value{};
-    if (!Has(sizeof(T))) return value;
-    std::memcpy(&value, _in.data() + _pos, sizeof(T));
-    _pos += sizeof(T);
-    return value;
-  }
-  std::string GetBlob() {
-    const auto size = Get<std::uint64_t>();
-    if (!Has(size)) return {};
-    std::string blob = _in.substr(_pos, size);
-    _pos += size;
-    return blob;
-  }
-  // A count of items of itemSize that can still follow.
-  bool Fits(std::uint64_t count, size_t itemSize) {
-    if (!_ok || count > (_in.size() - _pos) / itemSize) _ok = false;
-    return _ok;
-  }
-  bool Ok() const { return _ok; }
-  bool AtEnd() const { return _ok && _pos == _in.size(); }
-
- private:
-  bool Has(std::uint64_t n) {
-    if (_ok && n <= _in.size() - _pos) return true;
-    _ok = false;
-    return false;
-  }
-  const std::string& _in;
-  size_t _pos = 0;
-  bool _ok = true;
-};
 
 std::string CurveBytes(const Handle(Geom2d_Curve) & curve) {
   std::ostringstream stream(std::ios::binary);
@@ -85,7 +30,7 @@ Handle(Geom2d_Curve) ReadCurve(const std::string& bytes, const std::string& plac
   return curve;
 }
 
-void WriteEdge(const QELHLREdge& edge, Writer& w) {
+void WriteEdge(const QELHLREdge& edge, QELByteWriter& w) {
   w.Put<std::int32_t>(edge.GetNature());
   w.Put<std::int32_t>(edge.GetModelEdgeIndex());
   w.Put<std::int32_t>(edge.GetSilhouetteFaceIndex());
@@ -110,7 +55,7 @@ void WriteEdge(const QELHLREdge& edge, Writer& w) {
 }
 
 // One edge of body; null when the bytes do not make one.
-std::unique_ptr<QELHLREdge> ReadEdge(Reader& r, QELHLRBodyData& body) {
+std::unique_ptr<QELHLREdge> ReadEdge(QELByteReader& r, QELHLRBodyData& body) {
   const auto nature = r.Get<std::int32_t>();
   const auto modelEdge = r.Get<std::int32_t>();
   const auto silhouetteFace = r.Get<std::int32_t>();
@@ -148,17 +93,18 @@ std::unique_ptr<QELHLREdge> ReadEdge(Reader& r, QELHLRBodyData& body) {
 }  // namespace
 
 std::string QELHLREncodeEdges(const QELHLRResultData& result) {
-  Writer w;
+  std::string bytes;
+  QELByteWriter w(bytes);
   w.Put<std::uint32_t>(static_cast<std::uint32_t>(result.bodies.size()));
   for (const auto& body : result.bodies) {
     w.Put<std::uint32_t>(static_cast<std::uint32_t>(body->edges.size()));
     for (const QELHLREdge* edge : body->edges) WriteEdge(*edge, w);
   }
-  return std::move(w.Bytes());
+  return bytes;
 }
 
 bool QELHLRDecodeEdges(const std::string& bytes, QELHLRResultData& result) {
-  Reader r(bytes);
+  QELByteReader r(bytes, 0);
   if (r.Get<std::uint32_t>() != result.bodies.size() || !r.Ok()) return false;
   std::vector<std::vector<std::unique_ptr<QELHLREdge>>> read(result.bodies.size());
   try {
